@@ -1,0 +1,28 @@
+// Reading a list file into the entry list.
+#pragma once
+
+#include "EntryList.h"
+
+#include <string>
+#include <string_view>
+
+// What the reader asks of the window it reads for.
+class ReadObserver {
+  public:
+    virtual ~ReadObserver() = default;
+    virtual void ShowStatus(std::string_view text) = 0;
+    // Lets the waiting window messages be processed once.
+    virtual void ProcessMessages() = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+};
+
+// " BBS'en: " followed by the count.
+String255 CountStatusText(int count);
+
+inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.u.b...";
+
+// Replaces the list's contents by the records of the file at path. Every
+// way out after the list is emptied ends with the count in the status
+// line. A name that is no ordinary file fails with "File not found"; a
+// failure while reading keeps the entries read before it.
+void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the viewer (release) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/REVEVAD

@@ -1,0 +1,12 @@
+#include "AreaSelection.h"
+
+std::string_view AreaCodeOf(const TBBS& entry) noexcept
+{
+    std::string_view phone = entry.Phone;
+    return CopyText(phone, 1, TextPos("-", phone) - 1);
+}
+
+int SelectByArea(EntryList& list, std::string_view areaLine)
+{
+    return list.KeepIf([areaLine](const TBBS& entry) { return TextPos(AreaCodeOf(entry), areaLine) != 0; });
+}

@@ -1,0 +1,19 @@
+#include "KeywordSelection.h"
+
+String255 MakeKeyword(std::string_view typed) noexcept
+{
+    return UpperCaseAscii(TrimRight(CopyText(typed, 1, kMaxShortString)));
+}
+
+bool SummaryHolds(const TBBS& entry, std::string_view keyword) noexcept
+{
+    for (const auto& line : entry.Summary)
+        if (TextPos(keyword, UpperCaseAscii(line)) != 0)
+            return true;
+    return false;
+}
+
+int SelectByKeyword(EntryList& list, std::string_view keyword)
+{
+    return list.KeepIf([keyword](const TBBS& entry) { return SummaryHolds(entry, keyword); });
+}
