@@ -1,0 +1,53 @@
+#include "Application.h"
+
+#include "ErrorReport.h"
+
+#include <QCursor>
+
+namespace {
+
+QString& Title()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    // Handlers guard themselves; this catches what an override of an event
+    // function might still throw.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException();
+        return true;
+    }
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+QString ApplicationTitle()
+{
+    return Title();
+}
+
+void ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void SetBusyCursor(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,101 @@
+#include "EventBinding.h"
+
+#include "ErrorReport.h"
+#include "ListBox.h"
+#include "MenuRules.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace {
+
+bool IsEventProperty(const QByteArray& name)
+{
+    return name.size() > 2 && name.startsWith("On") && name[2] >= 'A' && name[2] <= 'Z';
+}
+
+bool IsFormEvent(const QByteArray& event)
+{
+    return event == "OnCreate" || event == "OnDestroy" || event == "OnActivate";
+}
+
+std::logic_error BindingError(QObject* source, const QByteArray& event, const std::string& what)
+{
+    return std::logic_error(source->objectName().toStdString() + "." + event.toStdString() + ": " + what);
+}
+
+} // namespace
+
+void BoundEvents::Add(QObject* source, const QByteArray& event, Handler handler)
+{
+    handlers_.insert({source, event}, std::move(handler));
+}
+
+bool BoundEvents::Has(QObject* source, const char* event) const
+{
+    return handlers_.contains({source, QByteArray(event)});
+}
+
+void BoundEvents::Invoke(QObject* source, const char* event) const
+{
+    auto found = handlers_.constFind({source, QByteArray(event)});
+    if (found != handlers_.constEnd())
+        found.value()(source);
+}
+
+void BoundEvents::Fire(QObject* source, const char* event) const noexcept
+{
+    Guarded([&] { Invoke(source, event); });
+}
+
+void EventBinding::Bind(QObject* root, const QHash<QByteArray, BoundEvents::Handler>& byName)
+{
+    QList<QObject*> sources = root->findChildren<QObject*>();
+    sources.prepend(root);
+    for (QObject* source : sources) {
+        for (const QByteArray& event : source->dynamicPropertyNames()) {
+            if (!IsEventProperty(event))
+                continue;
+            QByteArray name = source->property(event.constData()).toString().toUtf8();
+            auto found = byName.constFind(name);
+            if (found == byName.constEnd())
+                throw BindingError(source, event, "no handler named " + name.toStdString());
+            events_->Add(source, event, found.value());
+            Connect(root, source, event);
+        }
+    }
+}
+
+void EventBinding::Connect(QObject* root, QObject* source, const QByteArray& event)
+{
+    std::shared_ptr<const BoundEvents> events = events_;
+    if (source == root && IsFormEvent(event))
+        return; // the form fires these itself
+    if (event == "OnClick") {
+        if (auto* menu = qobject_cast<QMenu*>(source)) {
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [events, menu] { events->Fire(menu, "OnClick"); });
+            return;
+        }
+        if (auto* action = qobject_cast<QAction*>(source)) {
+            QObject::connect(action, &QAction::triggered, action,
+                             [events, action] { events->Fire(action, "OnClick"); });
+            FollowMenuShortcutRules(action, events);
+            return;
+        }
+        if (auto* list = qobject_cast<TListBox*>(source)) {
+            QObject::connect(list, &TListBox::Click, list, [events, list] { events->Fire(list, "OnClick"); });
+            return;
+        }
+    }
+    if (event == "OnDblClick") {
+        if (auto* list = qobject_cast<TListBox*>(source)) {
+            QObject::connect(list, &TListBox::DblClick, list,
+                             [events, list] { events->Fire(list, "OnDblClick"); });
+            return;
+        }
+    }
+    throw BindingError(source, event, "no such event");
+}

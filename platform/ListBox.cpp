@@ -1,0 +1,61 @@
+#include "ListBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TListBox::TListBox(QWidget* parent) : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int TListBox::ItemIndex() const
+{
+    if (selectionModel() == nullptr)
+        return -1;
+    QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TListBox::SetItemIndex(int index)
+{
+    if (model() == nullptr || selectionModel() == nullptr)
+        return;
+    QModelIndex item = model()->index(index, 0, rootIndex());
+    if (!item.isValid()) {
+        selectionModel()->clear();
+        return;
+    }
+    selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    QListView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit Click();
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click raises DblClick, not a second
+    // Click; one that lands on another item counts as a plain press.
+    if (event->button() != Qt::LeftButton)
+        return;
+    QModelIndex item = indexAt(event->position().toPoint());
+    if (item.isValid() && item.row() != ItemIndex()) {
+        mousePressEvent(event);
+        return;
+    }
+    emit DblClick();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event)
+{
+    int before = ItemIndex();
+    QListView::keyPressEvent(event);
+    int after = ItemIndex();
+    if (after != before && after >= 0)
+        emit Click();
+}

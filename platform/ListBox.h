@@ -1,0 +1,30 @@
+// A list box whose OnClick follows the user, never the program: Click on
+// every mouse press on an item (the selected one included) and on every
+// keyboard move of the selection; DblClick on a double-click, after the
+// Click of its first press. Selecting by program raises nothing.
+#pragma once
+
+#include <QListView>
+
+class TListBox : public QListView {
+    Q_OBJECT
+
+  public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // The selected row, or -1.
+    int ItemIndex() const;
+
+    // Selects row index by program; an index outside the list selects
+    // nothing. Raises no Click.
+    void SetItemIndex(int index);
+
+  signals:
+    void Click();
+    void DblClick();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

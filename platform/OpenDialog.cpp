@@ -1,0 +1,55 @@
+#include "OpenDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+
+namespace {
+
+bool IsPattern(const QString& name)
+{
+    return name.contains(u'*') || name.contains(u'?');
+}
+
+class PatternFileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        auto* field = findChild<QLineEdit*>("fileNameEdit");
+        auto* listing = findChild<QFileSystemModel*>();
+        QString typed = field != nullptr ? field->text() : QString();
+        if (listing != nullptr && IsPattern(typed)) {
+            QFileInfo pattern(typed);
+            if (pattern.path() != QStringLiteral("."))
+                setDirectory(pattern.absolutePath());
+            listing->setNameFilters({pattern.fileName()});
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+bool TOpenDialog::Execute()
+{
+    PatternFileDialog dialog(window());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QString shown = filter_.section(u'|', 0, 0);
+    QString pattern = filter_.section(u'|', 1);
+    // Qt takes the patterns from the parentheses of the shown text.
+    dialog.setNameFilter(shown.contains(u'(') ? shown : shown + " (" + pattern + ")");
+    QFileInfo current(fileName_);
+    if (current.isAbsolute())
+        dialog.setDirectory(current.absolutePath());
+    dialog.selectFile(current.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName_ = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    return true;
+}

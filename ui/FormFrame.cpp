@@ -1,0 +1,33 @@
+#include "FormFrame.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+void Fix(QWidget* window, Qt::WindowFlags flags)
+{
+    window->setWindowFlags(flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    window->adjustSize();
+    window->setFixedSize(window->sizeHint());
+    CentreOnScreen(window);
+}
+
+} // namespace
+
+void SetDialogFrame(QWidget* dialog)
+{
+    Fix(dialog, Qt::Dialog);
+}
+
+void SetMainFrame(QWidget* window)
+{
+    Fix(window, Qt::Window | Qt::WindowMinimizeButtonHint);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}

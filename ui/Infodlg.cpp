@@ -1,0 +1,11 @@
+#include "Infodlg.h"
+
+#include "FormFrame.h"
+
+TInfoForm* InfoForm = nullptr;
+
+TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    SetDialogFrame(this);
+}

@@ -1,0 +1,31 @@
+#include "Program.h"
+
+#include "Infodlg.h"
+#include "Qorunit1.h"
+#include "platform/Application.h"
+
+#include <QIcon>
+
+Program::Program()
+{
+    SetApplicationTitle(QStringLiteral("REVEvader"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/revevad.png")));
+    mainForm_ = std::make_unique<TMainForm>();
+    MainForm = mainForm_.get();
+    infoForm_ = std::make_unique<TInfoForm>(mainForm_.get());
+    InfoForm = infoForm_.get();
+}
+
+Program::~Program()
+{
+    InfoForm = nullptr;
+    infoForm_.reset();
+    MainForm = nullptr;
+    mainForm_.reset();
+}
+
+int Program::Run()
+{
+    mainForm_->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,225 @@
+#include "Qorunit1.h"
+
+#include "FormFrame.h"
+#include "Infodlg.h"
+#include "list/DisplayTexts.h"
+#include "platform/Application.h"
+#include "platform/Cp1252.h"
+#include "platform/FirstActivation.h"
+#include "platform/InputQuery.h"
+#include "selection/AreaSelection.h"
+#include "selection/KeywordSelection.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+std::string HostPath(const QString& name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+QString Panel(std::string_view value)
+{
+    return ToScreen(Join(" ", value));
+}
+
+// Shown again however the selection ends.
+class HiddenWhileSelecting {
+  public:
+    explicit HiddenWhileSelecting(QWidget* list) : list_(list)
+    {
+        list_->hide();
+        // Paint the label the list uncovers before the work starts.
+        list_->parentWidget()->repaint();
+    }
+    ~HiddenWhileSelecting() { list_->show(); }
+    HiddenWhileSelecting(const HiddenWhileSelecting&) = delete;
+    HiddenWhileSelecting& operator=(const HiddenWhileSelecting&) = delete;
+
+  private:
+    QWidget* list_;
+};
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    items_ = new EntryListModel(this);
+    ListBox1->setModel(items_);
+    SetMainFrame(this);
+    binding_ = std::make_unique<EventBinding>(this, this,
+                                              std::initializer_list<Published<TMainForm>>{
+                                                  {"FormCreate", &TMainForm::FormCreate},
+                                                  {"FormDestroy", &TMainForm::FormDestroy},
+                                                  {"FormActivate", &TMainForm::FormActivate},
+                                                  {"Bestand1Click", &TMainForm::Bestand1Click},
+                                                  {"Openen1Click", &TMainForm::Openen1Click},
+                                                  {"Herladen1Click", &TMainForm::Herladen1Click},
+                                                  {"Afsluiten1Click", &TMainForm::Afsluiten1Click},
+                                                  {"Selecteren1Click", &TMainForm::Selecteren1Click},
+                                                  {"Basisgebied1Click", &TMainForm::Basisgebied1Click},
+                                                  {"Kenrwoord1Click", &TMainForm::Kenrwoord1Click},
+                                                  {"Info1Click", &TMainForm::Info1Click},
+                                                  {"ListBox1Click", &TMainForm::ListBox1Click},
+                                                  {"ListBox1DblClick", &TMainForm::ListBox1DblClick},
+                                              });
+    new FirstActivation(this, [this] { binding_->Fire(this, "OnActivate"); });
+    ListBox1->setFocus();
+    binding_->Fire(this, "OnCreate");
+}
+
+TMainForm::~TMainForm()
+{
+    binding_->Fire(this, "OnDestroy");
+}
+
+void TMainForm::ShowStatus(std::string_view text)
+{
+    Status->setText(ToScreen(text));
+}
+
+void TMainForm::ProcessMessages()
+{
+    ::ProcessMessages();
+}
+
+void TMainForm::SetBusyCursor(bool busy)
+{
+    ::SetBusyCursor(busy);
+}
+
+void TMainForm::ShowCount()
+{
+    ShowStatus(CountStatusText(Entries().Count()));
+}
+
+void TMainForm::ReadBbsList(const QString& fileName)
+{
+    items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), *this); });
+}
+
+void TMainForm::FormCreate(QObject*)
+{
+    AreaTable = std::make_unique<::AreaTable>();
+    AreaTable->LoadFromFile(HostPath(QCoreApplication::applicationDirPath() + "/Basis.trf"));
+}
+
+void TMainForm::FormDestroy(QObject*)
+{
+    AreaTable.reset();
+}
+
+void TMainForm::FormActivate(QObject*)
+{
+    ShowCount();
+}
+
+void TMainForm::Bestand1Click(QObject*)
+{
+    Herladen1->setEnabled(!ListFileName.isEmpty());
+}
+
+void TMainForm::Openen1Click(QObject*)
+{
+    if (!OpenDialog1->Execute())
+        return;
+    ReadBbsList(OpenDialog1->FileName());
+    ListFileName = OpenDialog1->FileName();
+    ListBox1->SetItemIndex(0);
+}
+
+void TMainForm::Herladen1Click(QObject*)
+{
+    ReadBbsList(OpenDialog1->FileName());
+    ListBox1->SetItemIndex(0);
+}
+
+void TMainForm::Afsluiten1Click(QObject*)
+{
+    close();
+}
+
+void TMainForm::Selecteren1Click(QObject*)
+{
+    bool any = Entries().Count() > 0;
+    Basisgebied1->setEnabled(any && AreaTable && AreaTable->Count() > 0);
+    Kenrwoord1->setEnabled(any);
+}
+
+template <class Select>
+void TMainForm::RunSelection(Select&& select)
+{
+    {
+        HiddenWhileSelecting hidden(ListBox1);
+        items_->Change(select);
+        ListBox1->SetItemIndex(0);
+    }
+    ShowCount();
+    ListBox1->setFocus();
+}
+
+void TMainForm::Kenrwoord1Click(QObject*)
+{
+    QString typed;
+    if (!InputQuery(this, QStringLiteral("Selecteren op Kernwoord"), QStringLiteral("Kernwoord:"), typed))
+        return;
+    String255 keyword = MakeKeyword(FromScreen(typed));
+    if (keyword.Empty())
+        return;
+    RunSelection([&](EntryList& entries) { SelectByKeyword(entries, keyword); });
+}
+
+void TMainForm::Basisgebied1Click(QObject*)
+{
+    QString typed;
+    if (!InputQuery(this, QStringLiteral("Selecteren op Basisgebied"), QStringLiteral("Kengetal?"), typed))
+        return;
+    String255 code = TrimRight(FromScreen(typed));
+    std::string_view areaLine = AreaTable ? AreaTable->FindAreaLine(code) : std::string_view();
+    if (areaLine.empty())
+        return;
+    RunSelection([&](EntryList& entries) { SelectByArea(entries, areaLine); });
+}
+
+void TMainForm::Info1Click(QObject*)
+{
+    AboutDialog->SetComments(
+        QStringLiteral("Auteur: REVEvad-team\r\nVrij te kopiëren en door te geven, zonder enige garantie."));
+    AboutDialog->Execute();
+}
+
+void TMainForm::ListBox1Click(QObject*)
+{
+    const TBBS& entry = Entries().Entry(ListBox1->ItemIndex());
+    TelefoonPanel->setText(Panel(entry.Phone));
+    MailPanel->setText(Panel(entry.Mail));
+    StatusPanel->setText(Panel(StatusText(entry.StatusCode)));
+    EmulatiePanel->setText(Panel(EmulationText(entry.EmulationCode)));
+    OnlinePanel->setText(Panel(OnlineText(entry.OnlineFlags)));
+    BaudrateList->clear();
+    for (char code : entry.SpeedCodes.View()) {
+        std::string_view line = SpeedText(code);
+        if (!line.empty())
+            BaudrateList->addItem(ToScreen(line));
+    }
+}
+
+void TMainForm::ListBox1DblClick(QObject*)
+{
+    // A double-click where no entry is selected (an empty list) is no
+    // request for a summary.
+    int index = ListBox1->ItemIndex();
+    if (index < 0)
+        return;
+    const TBBS& entry = Entries().Entry(index);
+    QString text;
+    for (std::size_t line = 0; line < 3; ++line)
+        text += ToScreen(entry.Summary[line]) + u'\n';
+    InfoForm->Memo1->setPlainText(text);
+    InfoForm->exec();
+}

@@ -1,0 +1,74 @@
+// REVEvader's main window.
+//
+// How the program is put together:
+//  - list/ and selection/ are the toolkit-free core: the 8-bit texts, the
+//    list file reader, the entry list, the display texts, the area table
+//    and the two selection rules. They know nothing of Qt.
+//  - platform/ is the class library the windows stand on, written once on
+//    Qt Widgets: events bound by name from .ui data and run inside an
+//    error boundary, the menu's dispatch rules, a list box whose clicks
+//    follow the user, the dialogs and the error report.
+//  - ui/ holds the windows. Each is a .ui form with its handlers; the main
+//    window's list box shows the core's entry list through a model, which
+//    is the one store of entries.
+#pragma once
+
+#include "EntryListModel.h"
+#include "list/BbsReader.h"
+#include "platform/EventBinding.h"
+#include "selection/AreaTable.h"
+#include "ui_Qorunit1.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver {
+    Q_OBJECT
+
+  public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    const EntryList& Entries() const { return items_->Entries(); }
+
+    // Replaces the entries by the records of the file.
+    void ReadBbsList(const QString& fileName);
+
+    // The handlers, published by name for the form's event data.
+    void FormCreate(QObject* sender);
+    void FormDestroy(QObject* sender);
+    void FormActivate(QObject* sender);
+    void Bestand1Click(QObject* sender);
+    void Openen1Click(QObject* sender);
+    void Herladen1Click(QObject* sender);
+    void Afsluiten1Click(QObject* sender);
+    void Selecteren1Click(QObject* sender);
+    void Basisgebied1Click(QObject* sender);
+    void Kenrwoord1Click(QObject* sender);
+    void Info1Click(QObject* sender);
+    void ListBox1Click(QObject* sender);
+    void ListBox1DblClick(QObject* sender);
+
+    // The lines of Basis.trf; made by FormCreate, released by FormDestroy.
+    std::unique_ptr<::AreaTable> AreaTable;
+    // The list file last opened through Openen; decides whether Herladen is
+    // available.
+    QString ListFileName;
+
+  private:
+    void ShowStatus(std::string_view text) override;
+    void ProcessMessages() override;
+    void SetBusyCursor(bool busy) override;
+
+    void ShowCount();
+    // Narrows the entries with select while the list box is hidden.
+    template <class Select>
+    void RunSelection(Select&& select);
+
+    EntryListModel* items_;
+    std::unique_ptr<EventBinding> binding_;
+};
+
+extern TMainForm* MainForm;
