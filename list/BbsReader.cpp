@@ -1,32 +1,24 @@
 #include "BbsReader.h"
 
 #include "Errors.h"
+#include "HostFile.h"
 #include "ListFile.h"
 
 namespace {
 
-class CountOnExit {
-  public:
-    CountOnExit(const EntryList& list, ReadObserver& observer) : list_(list), observer_(observer) {}
-    ~CountOnExit() { observer_.ShowStatus(CountStatusText(list_.Count())); }
-    CountOnExit(const CountOnExit&) = delete;
-    CountOnExit& operator=(const CountOnExit&) = delete;
-
-  private:
-    const EntryList& list_;
-    ReadObserver& observer_;
-};
-
-class BusyCursor {
-  public:
-    explicit BusyCursor(ReadObserver& observer) : observer_(observer) { observer_.SetBusyCursor(true); }
-    ~BusyCursor() { observer_.SetBusyCursor(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-  private:
-    ReadObserver& observer_;
-};
+// Runs body, then finish, also when body throws. finish runs in a handler,
+// not a destructor, so a failure of its own replaces the first one instead
+// of ending the program.
+template <class Body, class Finish> void Finally(Body body, Finish finish)
+{
+    try {
+        body();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
 
 // Lines 2 to 5 of a record up to its first blank line or the end of the
 // file. Non-blank lines after the fifth are skipped up to that blank line.
@@ -44,26 +36,8 @@ void ReadRecordRest(ListFile& file, RecordLines& lines)
     }
 }
 
-} // namespace
-
-String255 CountStatusText(int count)
+void ReadRecords(ListFile& file, EntryList& list)
 {
-    return Join(" BBS'en: ", DecimalText(count));
-}
-
-void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer)
-{
-    list.Clear();
-    // Destroyed last: after the cursor is back and the file closed.
-    CountOnExit count(list, observer);
-    if (!IsOrdinaryFile(path))
-        throw EInOutError(2);
-    ListFile file(path);
-
-    observer.ShowStatus(kReadingStatus);
-    observer.ProcessMessages();
-    BusyCursor busy(observer);
-
     RecordLines lines;
     while (!file.Eof()) {
         file.ReadLine(lines[0]);
@@ -74,4 +48,31 @@ void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observe
         ReadRecordRest(file, lines);
         list.Append(ParseBbsRecord(lines));
     }
+}
+
+// The file is closed when this returns, after the cursor is back.
+void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer)
+{
+    if (int error = OrdinaryFileError(path))
+        throw EInOutError::ForOpenFailure(error);
+    ListFile file(path);
+
+    observer.ShowStatus(kReadingStatus);
+    observer.ProcessMessages();
+    observer.SetBusyCursor(true);
+    Finally([&] { ReadRecords(file, list); }, [&] { observer.SetBusyCursor(false); });
+}
+
+} // namespace
+
+String255 CountStatusText(int count)
+{
+    return Join(" BBS'en: ", DecimalText(count));
+}
+
+void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer)
+{
+    list.Clear();
+    Finally(
+        [&] { ReadFile(list, path, observer); }, [&] { observer.ShowStatus(CountStatusText(list.Count())); });
 }

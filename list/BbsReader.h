@@ -23,6 +23,7 @@ inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.
 
 // Replaces the list's contents by the records of the file at path. Every
 // way out after the list is emptied ends with the count in the status
-// line. A name that is no ordinary file fails with "File not found"; a
+// line. A name that is no ordinary file fails with "File not found", or
+// with "Invalid filename" when the path itself cannot name a file; a
 // failure while reading keeps the entries read before it.
 void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer);

@@ -5,10 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+int OrdinaryFileError(const std::string& path) noexcept
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    return S_ISREG(info.st_mode) ? 0 : ENOENT;
+}
+
 bool IsOrdinaryFile(const std::string& path) noexcept
 {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return OrdinaryFileError(path) == 0;
 }
 
 HostFile::HostFile(const std::string& path) noexcept
@@ -20,7 +27,7 @@ HostFile::HostFile(const std::string& path) noexcept
         error_ = errno;
         return;
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd_);
         fd_ = -1;

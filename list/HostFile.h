@@ -9,6 +9,11 @@
 // sockets are no ordinary files, so reading them can never block or run on.
 bool IsOrdinaryFile(const std::string& path) noexcept;
 
+// 0 for an ordinary file, else why it is none: the host's errno when the
+// name cannot be looked up (ENOENT, ENOTDIR, ENAMETOOLONG, EACCES, ...),
+// ENOENT when it names something other than a regular file.
+int OrdinaryFileError(const std::string& path) noexcept;
+
 class HostFile {
   public:
     // Opens for reading only. On failure IsOpen() is false and Error() holds

@@ -27,8 +27,8 @@ const char* FindBreak(const char* p, const char* end) noexcept
     const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
     while (end - p >= 16) {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                                    _mm_cmpeq_epi8(bytes, ctrlZ));
+        __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, ctrlZ));
         int mask = _mm_movemask_epi8(hits);
         if (mask != 0)
             return p + __builtin_ctz(static_cast<unsigned>(mask));
@@ -42,11 +42,12 @@ const char* FindBreak(const char* p, const char* end) noexcept
 
 } // namespace
 
-ListFile::ListFile(const std::string& path) : file_(path)
+ListFile::ListFile(const std::string& path)
+    : file_(path)
 {
     if (!file_.IsOpen())
         throw EInOutError::ForOpenFailure(file_.Error());
-    buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 bool ListFile::Fill()

@@ -1,0 +1,304 @@
+#include "Support.h"
+
+#include "list/Errors.h"
+#include "list/HostFile.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace std::literals;
+
+namespace {
+
+// A record start naming a BBS, its phone number after it.
+std::string Start(std::string_view name, std::string_view phone = "070-1234567")
+{
+    return Columns({ { 1, name }, { 29, "A" }, { 31, "+" }, { 32, phone } });
+}
+
+std::string Summary(std::string_view text)
+{
+    return Columns({ { 29, text } });
+}
+
+std::vector<std::string> NamesRead(std::string_view bytes)
+{
+    TempDir dir;
+    EntryList list;
+    ReadQuietly(list, dir.Write("list.lst", bytes));
+    return Names(list);
+}
+
+using Names_ = std::vector<std::string>;
+
+} // namespace
+
+TEST(BbsReader, GroupsLinesIntoRecords)
+{
+    struct Case {
+        std::string name, bytes;
+        Names_ want;
+    };
+    const Case cases[] = {
+        { "no record start", "|\r\nheader\r\n\r\n", {} },
+        { "records in file order",
+            Record({ Start("One") }) + Record({ Start("Two") }) + Record({ Start("One") }),
+            { "One", "Two", "One" } },
+        { "comment with 0 in column 32",
+            "|" + Start("Comment").substr(1) + "\r\n" + Record({ Start("Real") }), { "Real" } },
+        { "31 characters", Start("Short", "").substr(0, 31) + "\r\n" + Record({ Start("Real") }),
+            { "Real" } },
+        { "last record without blank line", Record({ Start("One") }) + Start("Last"), { "One", "Last" } },
+        { "two starts without blank line", Record({ Start("One"), Summary("text"), Start("Two") }),
+            { "One" } },
+        { "a tab line does not end a record", Start("One") + "\r\n\t\r\n" + Start("Two") + "\r\n",
+            { "One" } },
+        { "a blank line ends a record", Start("One") + "\r\n     \r\n" + Start("Two") + "\r\n",
+            { "One", "Two" } },
+        { "Ctrl-Z ends the reading",
+            Record({ Start("One") }) + Start("Two") + "\x1a\r\n" + Record({ Start("Three") }),
+            { "One", "Two" } },
+        { "a long line does not shift the next",
+            Start("Long") + std::string(1000, 'x') + "\r\n\r\n" + Start("Next"), { "Long", "Next" } },
+        { "a comment inside a record is a record line",
+            Record({ Start("One"), "|" + Start("Two").substr(1) }), { "One" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NamesRead(c.bytes), c.want) << c.name;
+}
+
+TEST(BbsReader, ASecondStartRightAfterTheFirstIsItsLineTwo)
+{
+    TempDir dir;
+    EntryList list;
+    ReadQuietly(list,
+        dir.Write("list.lst",
+            Record({ Start("One"), Columns({ { 8, "2:280/1" }, { 29, "summary" }, { 32, "0" } }) })));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Entry(0).Mail.View(), "2:280/1");
+    EXPECT_EQ(list.Entry(0).Summary[0].View(), "sum0ary");
+}
+
+TEST(BbsReader, CtrlZEndsTheRecordInProgress)
+{
+    TempDir dir;
+    EntryList list;
+    ReadQuietly(
+        list, dir.Write("list.lst", Start("One") + "\r\n" + Summary("before") + "\x1a" + "after\r\n"));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Entry(0).Summary[0].View(), "before");
+}
+
+// Lines after the fifth are skipped up to the blank line, even a record
+// start, and lines 1 to 5 reach the entry unchanged.
+TEST(BbsReader, SkipsLinesAfterTheFifthUpToTheBlankLine)
+{
+    TempDir dir;
+    EntryList list;
+    ReadQuietly(list,
+        dir.Write("list.lst",
+            Record({ Start("One"), Summary("s1"), Summary("s2"), Summary("s3"), Summary("s4"), Summary("s5"),
+                Start("Hidden") })
+                + Record({ Start("Two") })));
+    ASSERT_EQ(Names(list), (Names_ { "One", "Two" }));
+    const TBBS& one = list.Entry(0);
+    EXPECT_EQ(one.Summary[0].View(), "s1");
+    EXPECT_EQ(one.Summary[3].View(), "s4");
+    EXPECT_TRUE(list.Entry(1).Summary[0].Empty());
+}
+
+TEST(BbsReader, LineFeedOnlyListReadsRecordByRecord)
+{
+    EntryList list;
+    ReadQuietly(list, FixturePath("lf-only.lst"));
+    ASSERT_EQ(Names(list), (Names_ { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" }));
+    EXPECT_EQ(list.Entry(0).Summary[1].View(), "elke week.");
+    EXPECT_EQ(list.Entry(2).Phone.View(), "020-6234567");
+}
+
+TEST(BbsReader, CarriageReturnOnlyListReadsRecordByRecord)
+{
+    std::string bytes = ReadWholeFile(FixturePath("lf-only.lst"));
+    std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+    EXPECT_EQ(NamesRead(bytes), (Names_ { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" }));
+}
+
+TEST(BbsReader, EveryFieldAtAndPastItsMaximum)
+{
+    EntryList list;
+    ReadQuietly(list, FixturePath("max-fields.lst"));
+    ASSERT_EQ(list.Count(), 2);
+    const TBBS& e = list.Entry(0);
+    EXPECT_EQ(e.Name.View(), "NNNNNNNNNNNNNNNNNNNNNNNNNNN");
+    EXPECT_EQ(e.EmulationCode, 'r');
+    EXPECT_EQ(e.StatusCode, '!');
+    EXPECT_EQ(e.Phone.View(), "012345678901234");
+    EXPECT_EQ(e.SpeedCodes.View(), "2948+HZRI36T");
+    EXPECT_EQ(e.OnlineFlags, (std::array<bool, 8> { true, true, true, true, true, true, true, true }));
+    EXPECT_EQ(e.Mail.View(), "MMMMMMMMMMMMMMM");
+    for (const auto& line : e.Summary)
+        EXPECT_EQ(line.View(), std::string(50, 'S'));
+    EXPECT_EQ(list.Entry(1).Name.View(), "After");
+}
+
+TEST(BbsReader, ReadingAgainReplacesTheList)
+{
+    TempDir dir;
+    std::string path = dir.Write("list.lst", Record({ Start("One") }) + Record({ Start("Two") }));
+    EntryList list;
+    ReadQuietly(list, path);
+    list.Delete(0);
+    ReadQuietly(list, path);
+    EXPECT_EQ(Names(list), (Names_ { "One", "Two" }));
+}
+
+TEST(BbsReader, ShowsProgressThenTheCount)
+{
+    TempDir dir;
+    EntryList list;
+    RecordingObserver observer;
+    ReadBbsList(list, dir.Write("list.lst", Record({ Start("One") }) + Record({ Start("Two") })), observer);
+    EXPECT_EQ(observer.events,
+        (Names_ {
+            "status: BBS'en lezen. Een moment a.u.b...", "process", "busy", "idle", "status: BBS'en: 2" }));
+}
+
+TEST(BbsReader, ReadsLongPathsLinksAndDotNames)
+{
+    TempDir dir;
+    std::string deep;
+    while (deep.size() < 600) {
+        deep += std::string(100, 'd') + "/";
+        ASSERT_EQ(::mkdir(dir.PathOf(deep).c_str(), 0700), 0);
+    }
+    std::string path = dir.Write(deep + ".hidden.lst", Record({ Start("Deep") }));
+    ASSERT_EQ(::symlink(path.c_str(), dir.PathOf("link.lst").c_str()), 0);
+    for (const std::string& name : { path, dir.PathOf("link.lst") }) {
+        EntryList list;
+        ReadQuietly(list, name);
+        EXPECT_EQ(Names(list), Names_ { "Deep" }) << name;
+    }
+}
+
+// Whatever fails, the list is emptied first and the status line shows the
+// count of the list as it is afterwards.
+TEST(BbsReader, FileErrorsEmptyTheListAndShowItsCount)
+{
+    TempDir dir;
+    std::string file = dir.Write("file.lst", Record({ Start("One") }));
+    ASSERT_EQ(::mkfifo(dir.PathOf("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("loop", dir.PathOf("loop").c_str()), 0);
+    struct Case {
+        std::string path;
+        int code;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        { dir.PathOf("missing.lst"), 2, "File not found" },
+        { dir.Path(), 2, "File not found" },
+        { dir.PathOf("fifo"), 2, "File not found" },
+        { "/dev/zero", 2, "File not found" },
+        { "", 2, "File not found" },
+        { file + "/inside.lst", 3, "Invalid filename" },
+        { dir.PathOf(std::string(300, 'n')), 3, "Invalid filename" },
+        { dir.Path() + std::string(PATH_MAX, '/') + "file.lst", 3, "Invalid filename" },
+        { dir.PathOf("loop"), 3, "Invalid filename" },
+    };
+    for (const Case& c : cases) {
+        EntryList list;
+        ReadQuietly(list, file);
+        RecordingObserver observer;
+        try {
+            ReadBbsList(list, c.path, observer);
+            ADD_FAILURE() << "no failure for " << c.path;
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), c.code) << c.path;
+            EXPECT_EQ(error.what(), c.message) << c.path;
+        }
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" }) << c.path;
+    }
+}
+
+TEST(BbsReader, TooManyOpenFiles)
+{
+    TempDir dir;
+    std::string path = dir.Write("list.lst", Record({ Start("One") }));
+    EntryList list;
+    ReadQuietly(list, path);
+    EXPECT_THROW(ReadQuietly(list, dir.PathOf("missing")), EInOutError);
+    RecordingObserver observer;
+    try {
+        NoFreeDescriptors exhausted;
+        ReadBbsList(list, path, observer);
+        ADD_FAILURE() << "the open succeeded";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Code(), 4);
+        EXPECT_STREQ(error.what(), "Too many open files");
+    }
+    EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" });
+    ReadBbsList(list, path, observer); // the descriptor limit is back, nothing leaked
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(BbsReader, AccessDenied)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens every file";
+    TempDir dir;
+    std::string path = dir.Write("list.lst", Record({ Start("One") }));
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    EntryList list;
+    try {
+        ReadQuietly(list, path);
+        ADD_FAILURE() << "the open succeeded";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "File access denied");
+    }
+}
+
+// /proc/self/mem is a regular file whose first read fails.
+TEST(BbsReader, AFailedReadIsIoError100)
+{
+    EntryList list;
+    RecordingObserver observer;
+    try {
+        ReadBbsList(list, "/proc/self/mem", observer);
+        ADD_FAILURE() << "the read succeeded";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Code(), 100);
+        EXPECT_STREQ(error.what(), "I/O error 100");
+    }
+    EXPECT_EQ(observer.events.back(), "status: BBS'en: 0");
+    EXPECT_EQ(observer.events[observer.events.size() - 2], "idle");
+}
+
+TEST(FileErrors, HostErrorsMapOntoFileCodes)
+{
+    struct Case {
+        int hostErrno, code;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        { ENOENT, 2, "File not found" },
+        { ENOTDIR, 3, "Invalid filename" },
+        { ENAMETOOLONG, 3, "Invalid filename" },
+        { ELOOP, 3, "Invalid filename" },
+        { EMFILE, 4, "Too many open files" },
+        { ENFILE, 4, "Too many open files" },
+        { EACCES, 5, "File access denied" },
+        { EPERM, 5, "File access denied" },
+        { EROFS, 5, "File access denied" },
+        { EINVAL, EINVAL, "I/O error 22" },
+        { ENXIO, ENXIO, "I/O error 6" },
+    };
+    for (const Case& c : cases) {
+        EInOutError error = EInOutError::ForOpenFailure(c.hostErrno);
+        EXPECT_EQ(error.Code(), c.code) << c.hostErrno;
+        EXPECT_EQ(error.what(), c.message) << c.hostErrno;
+    }
+    EXPECT_STREQ(EInOutError(15).what(), "Invalid drive");
+    EXPECT_STREQ(EInOutError(kReadErrorCode).what(), "I/O error 100");
+}

@@ -1,0 +1,56 @@
+#include "list/EntryList.h"
+#include "list/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TBBS> Named(std::string_view name)
+{
+    auto entry = std::make_unique<TBBS>();
+    entry->Name = name;
+    return entry;
+}
+
+} // namespace
+
+TEST(EntryList, IndexesCountFromZeroAndFailOutsideTheList)
+{
+    EntryList list;
+    EXPECT_THROW(list.Entry(-1), EListError);
+    EXPECT_THROW(list.Entry(0), EListError);
+    list.Append(Named("a"));
+    list.Append(Named("b"));
+    list.Append(Named("a"));
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Text(2), "a");
+    try {
+        list.Entry(3);
+        ADD_FAILURE() << "no failure";
+    } catch (const EListError& error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds");
+    }
+    EXPECT_THROW(list.Delete(3), EListError);
+    EXPECT_THROW(list.Delete(-1), EListError);
+
+    const TBBS* last = &list.Entry(2);
+    list.Delete(0);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Text(0), "b");
+    EXPECT_EQ(&list.Entry(1), last); // entries do not move when items do
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(EntryList, KeepIfKeepsTheOrderOfWhatItKeeps)
+{
+    EntryList list;
+    for (std::string_view name : { "k1", "d1", "d2", "k2", "k3", "d3" })
+        list.Append(Named(name));
+    EXPECT_EQ(list.KeepIf([](const TBBS& e) { return e.Name.At(1) == 'k'; }), 3);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Text(0), "k1");
+    EXPECT_EQ(list.Text(1), "k2");
+    EXPECT_EQ(list.Text(2), "k3");
+    EXPECT_EQ(list.KeepIf([](const TBBS&) { return false; }), 0);
+}

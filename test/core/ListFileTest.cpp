@@ -1,0 +1,85 @@
+#include "Support.h"
+
+#include "list/ListFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::literals;
+
+namespace {
+
+std::vector<std::string> LinesOf(std::string_view bytes)
+{
+    TempDir dir;
+    ListFile file(dir.Write("lines.lst", bytes));
+    std::vector<std::string> lines;
+    String255 line;
+    while (!file.Eof()) {
+        file.ReadLine(line);
+        lines.emplace_back(line.View());
+    }
+    // Past the end every line read is empty and the end stays.
+    file.ReadLine(line);
+    EXPECT_TRUE(line.Empty());
+    EXPECT_TRUE(file.Eof());
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST(ListFile, SplitsLinesByItsRules)
+{
+    struct Case {
+        std::string_view bytes;
+        Lines want;
+    };
+    const Case cases[] = {
+        { "a\rb\r\nc\nd", { "a", "b", "c", "d" } }, // a lone LF ends a line too
+        { "a\r\n", { "a" } },
+        { "a\n", { "a" } },
+        { "a\r", { "a" } },
+        { "", {} },
+        { "\r\n", { "" } },
+        { "a\r\r\nb", { "a", "", "b" } },
+        { "a\n\rb", { "a", "", "b" } },
+        { "a\r\n\nb", { "a", "", "b" } },
+        { "ab\x1a\r\ncd", { "ab" } },
+        { "\x1a"sv, {} },
+        { "a\rb\x1a", { "a", "b" } },
+        { "a\r\x1a\r\n", { "a" } },
+        { "a\tb\0c\x7f\xff"sv, { "a\tb\0c\x7f\xff"s } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinesOf(c.bytes), c.want) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(ListFile, KeepsThe255FirstCharactersAndSkipsTheRest)
+{
+    std::string head(255, 'x');
+    EXPECT_EQ(LinesOf(head + "TAIL\r\nnext\r\n"), (Lines { head, "next" }));
+    EXPECT_EQ(LinesOf(head + std::string(100000, 'y') + "\nnext"), (Lines { head, "next" }));
+    EXPECT_EQ(LinesOf(std::string(254, 'z') + "\r\n"), (Lines { std::string(254, 'z') }));
+}
+
+// The reader takes the file in large buffers: line ends, CR LF pairs and
+// long lines must read the same wherever a buffer boundary cuts them.
+TEST(ListFile, BufferBoundariesChangeNoLine)
+{
+    const std::string units[] = { "0123456789\r\n", std::string(300, 'q') + "\r\n", "ab\r", "cd\n" };
+    for (const std::string& unit : units) {
+        std::string body;
+        while (body.size() < 600 * 1024)
+            body += unit;
+        std::string line = unit.substr(0, std::min<std::size_t>(unit.find_first_of("\r\n"), 255));
+        for (std::size_t shift = 0; shift < 12; ++shift) {
+            Lines lines = LinesOf(std::string(shift, 's') + "\n" + body);
+            ASSERT_EQ(lines.size(), 1 + body.size() / unit.size())
+                << "unit size " << unit.size() << " shift " << shift;
+            EXPECT_EQ(lines.front(), std::string(shift, 's'));
+            for (std::size_t i = 1; i < lines.size(); ++i)
+                ASSERT_EQ(lines[i], line) << "line " << i << " shift " << shift;
+        }
+    }
+}

@@ -1,0 +1,166 @@
+#include "selection/AreaSelection.h"
+#include "selection/KeywordSelection.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+std::unique_ptr<TBBS> Entry(
+    std::string_view name, std::string_view phone, std::array<std::string_view, 4> summary = {})
+{
+    auto entry = std::make_unique<TBBS>();
+    entry->Name = name;
+    entry->Phone = phone;
+    for (std::size_t i = 0; i < summary.size(); ++i)
+        entry->Summary[i] = summary[i];
+    return entry;
+}
+
+std::vector<const TBBS*> Entries(const EntryList& list)
+{
+    std::vector<const TBBS*> entries;
+    for (int i = 0; i < list.Count(); ++i)
+        entries.push_back(&list.Entry(i));
+    return entries;
+}
+
+// The selection as a visit from the last item down to the first that
+// deletes each item it does not keep.
+std::vector<const TBBS*> VisitDownwards(EntryList& list, const std::function<bool(const TBBS&)>& keep)
+{
+    for (int i = list.Count() - 1; i >= 0; --i)
+        if (!keep(list.Entry(i)))
+            list.Delete(i);
+    return Entries(list);
+}
+
+// Two lists of the same pseudo-random entries.
+void FillTwin(EntryList& a, EntryList& b, std::size_t count)
+{
+    std::mt19937 random(7);
+    const char* words[] = { "bbs", "BBS", "Amiga", "games", "b b s", "", "FIDO", "bb", "s" };
+    const char* phones[] = { "020-123", "0294-55", "029-1", "97-12", "030-1", "0201", "-020", "0-1" };
+    for (std::size_t i = 0; i < count; ++i) {
+        std::array<std::string_view, 4> summary;
+        for (auto& line : summary)
+            line = words[random() % std::size(words)];
+        std::string_view phone = phones[random() % std::size(phones)];
+        std::string name = std::to_string(i);
+        a.Append(Entry(name, phone, summary));
+        b.Append(Entry(name, phone, summary));
+    }
+}
+
+std::vector<std::string> Phones(const std::vector<const TBBS*>& entries)
+{
+    std::vector<std::string> phones;
+    for (const TBBS* e : entries)
+        phones.emplace_back(e->Phone.View());
+    return phones;
+}
+
+std::vector<std::string> NamesOf(const std::vector<const TBBS*>& entries)
+{
+    std::vector<std::string> names;
+    for (const TBBS* e : entries)
+        names.emplace_back(e->Name.View());
+    return names;
+}
+
+} // namespace
+
+TEST(KeywordSelection, TheKeywordIsTrimmedOnTheRightAndInCapitals)
+{
+    struct Case {
+        std::string_view typed, want;
+    };
+    const Case cases[] = {
+        { "bbs  ", "BBS" },
+        { "  bbs", "  BBS" },
+        { "a b", "A B" },
+        { "caf\xe9", "CAF\xe9" },
+        { "   ", "" },
+        { "", "" },
+        { "bbs\t", "BBS\t" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeKeyword(c.typed).View(), c.want) << '[' << c.typed << ']';
+}
+
+TEST(KeywordSelection, LooksInEachOfTheFourSummaryLines)
+{
+    struct Case {
+        std::array<std::string_view, 4> summary;
+        std::string_view keyword;
+        bool holds;
+    };
+    const Case cases[] = {
+        { { "Veel Files", "", "", "" }, "FILES", true },
+        { { "", "", "", "alleen in regel vier" }, "VIER", true },
+        { { "caf\xe9", "", "", "" }, "CAF\xc9", false }, // only a to z change case
+        { { "caf\xe9", "", "", "" }, "CAF\xe9", true }, { { "word at start", "", "", "" }, " WORD", false },
+        { { "a word inside", "", "", "" }, " WORD", true },
+        { { "two  blanks", "", "", "" }, "TWO BLANKS", false },
+        { { "ends with A", "B starts", "", "" }, "AB", false }, { { "", "", "", "" }, "X", false },
+        { { std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"), "", "", "" },
+            "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", false }, // 51 characters
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SummaryHolds(*Entry("e", "0", c.summary), c.keyword), c.holds) << c.keyword;
+}
+
+TEST(AreaSelection, TheAreaCodeIsThePhoneBeforeItsFirstDash)
+{
+    struct Case {
+        std::string_view phone, want;
+    };
+    const Case cases[] = {
+        { "070-123", "070" },
+        { "070123", "" },
+        { "-070", "" },
+        { "0-", "0" },
+        { "0--1", "0" },
+        { "01234567890123-", "01234567890123" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AreaCodeOf(*Entry("e", c.phone)), c.want) << c.phone;
+}
+
+TEST(AreaSelection, KeepsEntriesWhoseCodeStandsAnywhereInTheLine)
+{
+    EntryList list;
+    for (std::string_view phone :
+        { "020-1", "0297-1", "029-1", "294-1", "97-1", "030-1", "0201", "-020", "0 2-1" })
+        list.Append(Entry("e", phone));
+    EXPECT_EQ(SelectByArea(list, "020 020 0294 0297 075"), 5);
+    EXPECT_EQ(
+        Phones(Entries(list)), (std::vector<std::string> { "020-1", "0297-1", "029-1", "294-1", "97-1" }));
+    EXPECT_EQ(SelectByArea(list, "0297 0297"), 3); // cumulative: 0297, 029 and 97
+    EntryList empty;
+    EXPECT_EQ(SelectByArea(empty, "020"), 0);
+}
+
+TEST(Selections, OnePassEqualsTheDownwardVisit)
+{
+    EntryList fast, reference;
+    FillTwin(fast, reference, 2000);
+    auto keyword = [](const TBBS& e) { return SummaryHolds(e, "BB"); };
+    auto area = [](const TBBS& e) { return TextPos(AreaCodeOf(e), "020 020 0294 0297") != 0; };
+
+    int kept = SelectByKeyword(fast, "BB");
+    std::vector<const TBBS*> expected = VisitDownwards(reference, keyword);
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, 2000);
+    EXPECT_EQ(kept, static_cast<int>(expected.size()));
+    EXPECT_EQ(NamesOf(Entries(fast)), NamesOf(expected));
+
+    kept = SelectByArea(fast, "020 020 0294 0297");
+    expected = VisitDownwards(reference, area);
+    ASSERT_GT(kept, 0);
+    EXPECT_EQ(NamesOf(Entries(fast)), NamesOf(expected));
+
+    EXPECT_EQ(SelectByKeyword(fast, "NOWHERE"), 0);
+    EXPECT_EQ(fast.Count(), 0);
+}

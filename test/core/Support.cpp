@@ -1,0 +1,102 @@
+#include "Support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
+
+std::string FixturePath(std::string_view name)
+{
+    return std::string(REVEVAD_FIXTURES) + "/" + std::string(name);
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "revevad-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempDir::Write(std::string_view name, std::string_view bytes) const
+{
+    std::string path = PathOf(name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+std::string Columns(std::initializer_list<std::pair<int, std::string_view>> texts)
+{
+    std::string line;
+    for (const auto& [column, text] : texts) {
+        std::size_t at = static_cast<std::size_t>(column) - 1;
+        if (line.size() < at + text.size())
+            line.resize(at + text.size(), ' ');
+        line.replace(at, text.size(), text);
+    }
+    return line;
+}
+
+std::string Record(std::initializer_list<std::string> lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes + "\r\n";
+}
+
+std::vector<std::string> Names(const EntryList& list)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i)
+        names.emplace_back(list.Text(i));
+    return names;
+}
+
+void ReadQuietly(EntryList& list, const std::string& path)
+{
+    RecordingObserver observer;
+    ReadBbsList(list, path, observer);
+}
+
+NoFreeDescriptors::NoFreeDescriptors()
+{
+    rlimit limit {};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    saved_ = limit.rlim_cur;
+    // The lowest free descriptor is the one the next open would get.
+    int lowest = ::dup(0);
+    ::close(lowest);
+    limit.rlim_cur = static_cast<rlim_t>(lowest);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+NoFreeDescriptors::~NoFreeDescriptors()
+{
+    rlimit limit {};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = saved_;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
