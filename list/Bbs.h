@@ -18,7 +18,7 @@ struct TBBS {
     ShortString<20> SpeedCodes;
     // Flags 1 to 7 are the days of the week, Sunday first; flag 8 is the
     // mark of column 75. Index 0 holds flag 1.
-    std::array<bool, 8> OnlineFlags{};
+    std::array<bool, 8> OnlineFlags {};
     ShortString<15> Mail;
     // Summary lines 1 to 4 at indices 0 to 3.
     std::array<ShortString<50>, 4> Summary;

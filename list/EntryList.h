@@ -25,8 +25,7 @@ class EntryList {
 
     // Keeps, in their order, the entries for which keep is true and
     // releases the others, in one pass. Returns the count kept.
-    template <class Predicate>
-    int KeepIf(Predicate keep)
+    template <class Predicate> int KeepIf(Predicate keep)
     {
         std::erase_if(entries_, [&](const std::unique_ptr<TBBS>& e) { return !keep(*e); });
         return Count();

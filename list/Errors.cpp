@@ -24,7 +24,11 @@ std::string FileErrorMessage(int code)
 
 } // namespace
 
-EInOutError::EInOutError(int code) : Exception(FileErrorMessage(code)), code_(code) {}
+EInOutError::EInOutError(int code)
+    : Exception(FileErrorMessage(code))
+    , code_(code)
+{
+}
 
 EInOutError EInOutError::ForOpenFailure(int hostErrno)
 {

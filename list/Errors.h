@@ -7,7 +7,10 @@
 
 class Exception : public std::exception {
   public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    explicit Exception(std::string message)
+        : message_(std::move(message))
+    {
+    }
     const char* what() const noexcept override { return message_.c_str(); }
 
   private:
@@ -25,26 +28,39 @@ class EInOutError : public Exception {
     int Code() const noexcept { return code_; }
 
   private:
-    EInOutError(int code, std::string message) : Exception(std::move(message)), code_(code) {}
+    EInOutError(int code, std::string message)
+        : Exception(std::move(message))
+        , code_(code)
+    {
+    }
     int code_;
 };
 
 // An index that names no item of a list.
 class EListError : public Exception {
   public:
-    EListError() : Exception("List index out of bounds") {}
+    EListError()
+        : Exception("List index out of bounds")
+    {
+    }
 };
 
 // The area table file exists but cannot be opened or read.
 class EFOpenError : public Exception {
   public:
-    explicit EFOpenError(const std::string& path) : Exception("Cannot open file " + path) {}
+    explicit EFOpenError(const std::string& path)
+        : Exception("Cannot open file " + path)
+    {
+    }
 };
 
 // A stretch of the area table without any line feed that cannot be split.
 class EStringListError : public Exception {
   public:
-    explicit EStringListError(std::string message) : Exception(std::move(message)) {}
+    explicit EStringListError(std::string message)
+        : Exception(std::move(message))
+    {
+    }
 };
 
 inline constexpr int kReadErrorCode = 100;

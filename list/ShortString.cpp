@@ -59,7 +59,7 @@ String255 UpperCaseAscii(std::string_view s) noexcept
     char upper[kMaxShortString];
     std::size_t n = std::min(s.size(), kMaxShortString);
     std::transform(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n), upper,
-                   [](char c) { return UpperCaseAscii(c); });
+        [](char c) { return UpperCaseAscii(c); });
     return String255(std::string_view(upper, n));
 }
 

@@ -15,19 +15,20 @@
 
 inline constexpr std::size_t kMaxShortString = 255;
 
-template <std::size_t N = kMaxShortString>
-class ShortString {
+template <std::size_t N = kMaxShortString> class ShortString {
     static_assert(N >= 1 && N <= kMaxShortString);
 
   public:
     static constexpr std::size_t kCapacity = N;
 
     // Only the count is set: bytes past it are never read.
-    ShortString() noexcept : length_(0) {}
+    ShortString() noexcept
+        : length_(0)
+    {
+    }
     ShortString(std::string_view text) noexcept { Assign(text); } // NOLINT: texts convert implicitly
 
-    template <std::size_t M>
-    ShortString(const ShortString<M>& other) noexcept // NOLINT
+    template <std::size_t M> ShortString(const ShortString<M>& other) noexcept // NOLINT
     {
         Assign(other.View());
     }
@@ -46,8 +47,7 @@ class ShortString {
         return *this;
     }
 
-    template <std::size_t M>
-    ShortString& operator=(const ShortString<M>& other) noexcept
+    template <std::size_t M> ShortString& operator=(const ShortString<M>& other) noexcept
     {
         Assign(other.View());
         return *this;
@@ -71,7 +71,7 @@ class ShortString {
             bytes_[length_++] = c;
     }
 
-    std::string_view View() const noexcept { return {bytes_, length_}; }
+    std::string_view View() const noexcept { return { bytes_, length_ }; }
     operator std::string_view() const noexcept { return View(); } // NOLINT
 
     std::size_t Length() const noexcept { return length_; }
@@ -94,8 +94,7 @@ bool operator==(const ShortString<N>& a, const ShortString<M>& b) noexcept
     return a.View() == b.View();
 }
 
-template <std::size_t N>
-bool operator==(const ShortString<N>& a, std::string_view b) noexcept
+template <std::size_t N> bool operator==(const ShortString<N>& a, std::string_view b) noexcept
 {
     return a.View() == b;
 }
