@@ -41,7 +41,9 @@ QString ApplicationTitle()
 
 void ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    // Paints what is waiting; input waits for the work to end, so that no
+    // command can start in the middle of another.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void SetBusyCursor(bool busy)
