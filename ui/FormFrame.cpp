@@ -9,8 +9,8 @@ void Fix(QWidget* window, Qt::WindowFlags flags)
 {
     window->setWindowFlags(flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint);
-    window->adjustSize();
-    window->setFixedSize(window->sizeHint());
+    // Forms without a layout have no size hint; their .ui gives the size.
+    window->setFixedSize(window->sizeHint().expandedTo(window->minimumSize()));
     CentreOnScreen(window);
 }
 
