@@ -32,8 +32,13 @@ void TListBox::SetItemIndex(int index)
 
 void TListBox::mousePressEvent(QMouseEvent* event)
 {
+    // A press beside the items keeps the selection, as a list box does.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
     QListView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    if (event->button() == Qt::LeftButton)
         emit Click();
 }
 

@@ -1,0 +1,154 @@
+// The list box's OnClick follows the user's gestures, never the program.
+#include "platform/ListBox.h"
+#include "QtTestMain.h"
+#include "UserInput.h"
+
+#include <QStringListModel>
+#include <QTest>
+
+class ListBoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void mouseClicks_data();
+    void mouseClicks();
+    void doubleClickClicksFirst();
+    void keyboardMoves_data();
+    void keyboardMoves();
+    void programSelectionRaisesNothing();
+    void firstFocusSelectsNothing();
+
+  private:
+    QPoint RowCentre(int row) const;
+
+    QStringListModel model_;
+    TListBox* list_ = nullptr;
+    QStringList events_;
+};
+
+void ListBoxTest::init()
+{
+    model_.setStringList({ "Eerste", "Tweede", "Derde" });
+    list_ = new TListBox;
+    list_->setModel(&model_);
+    list_->resize(200, 200);
+    events_.clear();
+    connect(list_, &TListBox::Click, this, [this] { events_ << "Click"; });
+    connect(list_, &TListBox::DblClick, this, [this] { events_ << "DblClick"; });
+    list_->show();
+    QVERIFY(QTest::qWaitForWindowActive(list_));
+}
+
+void ListBoxTest::cleanup()
+{
+    delete list_;
+    list_ = nullptr;
+}
+
+QPoint ListBoxTest::RowCentre(int row) const
+{
+    return list_->visualRect(model_.index(row, 0)).center();
+}
+
+void ListBoxTest::mouseClicks_data()
+{
+    QTest::addColumn<int>("selectedBefore");
+    QTest::addColumn<QPoint>("where"); // a row, or (-1, y) below the rows
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("another item") << 0 << QPoint(2, 0) << QStringList { "Click" } << 2;
+    QTest::newRow("the selected item") << 1 << QPoint(1, 0) << QStringList { "Click" } << 1;
+    QTest::newRow("nothing selected") << -1 << QPoint(0, 0) << QStringList { "Click" } << 0;
+    QTest::newRow("below the items") << 1 << QPoint(-1, 180) << QStringList {} << 1;
+}
+
+void ListBoxTest::mouseClicks()
+{
+    QFETCH(int, selectedBefore);
+    QFETCH(QPoint, where);
+    QFETCH(QStringList, events);
+    QFETCH(int, selectedAfter);
+
+    list_->SetItemIndex(selectedBefore);
+    QPoint point = where.x() >= 0 ? RowCentre(where.x()) : QPoint(10, where.y());
+    User::Click(list_->viewport(), point);
+    QCOMPARE(events_, events);
+    QCOMPARE(list_->ItemIndex(), selectedAfter);
+}
+
+void ListBoxTest::doubleClickClicksFirst()
+{
+    User::DoubleClick(list_->viewport(), RowCentre(2));
+    QCOMPARE(events_, (QStringList { "Click", "DblClick" }));
+    QCOMPARE(list_->ItemIndex(), 2);
+}
+
+void ListBoxTest::keyboardMoves_data()
+{
+    QTest::addColumn<int>("selectedBefore");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<bool>("clicked");
+
+    QTest::newRow("down") << 0 << int(Qt::Key_Down) << 1 << true;
+    QTest::newRow("up") << 2 << int(Qt::Key_Up) << 1 << true;
+    QTest::newRow("end") << 0 << int(Qt::Key_End) << 2 << true;
+    QTest::newRow("up at the top") << 0 << int(Qt::Key_Up) << 0 << false;
+    QTest::newRow("down at the bottom") << 2 << int(Qt::Key_Down) << 2 << false;
+    QTest::newRow("a letter that names no item") << 0 << int(Qt::Key_Q) << 0 << false;
+}
+
+void ListBoxTest::keyboardMoves()
+{
+    QFETCH(int, selectedBefore);
+    QFETCH(int, key);
+    QFETCH(int, selectedAfter);
+    QFETCH(bool, clicked);
+
+    list_->SetItemIndex(selectedBefore);
+    list_->setFocus();
+    User::Key(list_, Qt::Key(key));
+    QCOMPARE(list_->ItemIndex(), selectedAfter);
+    QCOMPARE(events_, clicked ? QStringList { "Click" } : QStringList {});
+}
+
+void ListBoxTest::programSelectionRaisesNothing()
+{
+    list_->SetItemIndex(2);
+    QCOMPARE(list_->ItemIndex(), 2);
+    list_->SetItemIndex(2);
+    QCOMPARE(list_->ItemIndex(), 2);
+    list_->SetItemIndex(3);
+    QCOMPARE(list_->ItemIndex(), -1);
+
+    model_.setStringList({});
+    list_->SetItemIndex(0);
+    QCOMPARE(list_->ItemIndex(), -1);
+    QVERIFY(!list_->currentIndex().isValid());
+    QCOMPARE(events_, QStringList {});
+}
+
+void ListBoxTest::firstFocusSelectsNothing()
+{
+    // Qt makes row 0 current when the list first takes the focus.
+    QWidget window;
+    list_->setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list_->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(list_->hasFocus(), 2000);
+    QCOMPARE(list_->ItemIndex(), -1);
+    QCOMPARE(events_, QStringList {});
+    list_->setParent(nullptr);
+}
+
+int main(int argc, char** argv)
+{
+    return RunQtTest<ListBoxTest>(argc, argv);
+}
+
+#include "ListBoxTest.moc"

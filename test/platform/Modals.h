@@ -1,0 +1,48 @@
+// Answers the modal windows that a step of a test opens, as a user would.
+// Modal windows run nested event loops, so the answers are queued before
+// the step and given from a timer. A modal window that no answer expects
+// is noted and closed, and so is one that its answer leaves open: a test
+// never hangs on a window.
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class Modals : public QObject {
+  public:
+    Modals();
+    ~Modals() override;
+
+    // Queues the answer to the next modal window; it must be a Window.
+    template <class Window> void Expect(std::function<void(Window*)> answer)
+    {
+        expected_.append({ Window::staticMetaObject.className(), [answer](QWidget* modal) {
+                              if (auto* window = qobject_cast<Window*>(modal))
+                                  answer(window);
+                          } });
+    }
+
+    // True when every queued answer was given and no other modal window
+    // came up; Problems() says what went wrong otherwise.
+    bool AllAnswered() const { return expected_.isEmpty() && problems_.isEmpty(); }
+    QString Problems() const;
+
+  private:
+    struct Answer {
+        const char* className;
+        std::function<void(QWidget*)> answer;
+    };
+
+    void Poll();
+    static void ForceClose(QWidget* modal);
+
+    QList<Answer> expected_;
+    QStringList problems_;
+    QTimer timer_;
+};

@@ -1,0 +1,38 @@
+#include "UserInput.h"
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QWindow* WindowOf(QWidget* widget)
+{
+    return widget->window()->windowHandle();
+}
+
+QPoint InWindow(QWidget* widget, QPoint where)
+{
+    return widget->mapTo(widget->window(), where);
+}
+
+} // namespace
+
+namespace User {
+
+void Click(QWidget* widget, QPoint where)
+{
+    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, where));
+}
+
+void DoubleClick(QWidget* widget, QPoint where)
+{
+    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, where));
+}
+
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(WindowOf(window), key, modifiers);
+}
+
+} // namespace User

@@ -1,0 +1,19 @@
+// Mouse and keyboard as the window system delivers them: through the
+// widget's window, so that Qt routes them to popups, modal windows,
+// shortcuts and the focus as it does for a user.
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+class QWidget;
+
+namespace User {
+
+void Click(QWidget* widget, QPoint where);
+void DoubleClick(QWidget* widget, QPoint where);
+
+// A key pressed while window (or one of its popups) has the keyboard.
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace User
