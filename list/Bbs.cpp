@@ -10,45 +10,50 @@ char ColumnOr(std::string_view line, std::size_t column, char missing) noexcept
     return column <= line.size() ? line[column - 1] : missing;
 }
 
+// Columns Column to Column + Width - 1 of line, trailing blanks removed,
+// stored into field. A String255 holds 255 bytes whatever its length, so
+// the fixed-size copy of AssignPadded stays inside it for every field.
+template <int Column, int Width, std::size_t N>
+void TakeColumns(ShortString<N>& field, const String255& line) noexcept
+{
+    static_assert(static_cast<std::size_t>(Column - 1) + N <= String255::kCapacity);
+    std::string_view text = TrimRight(CopyText(line, Column, Width));
+    field.AssignPadded(line.Data() + (Column - 1), text.size());
+}
+
 } // namespace
 
-bool IsCommentLine(std::string_view line) noexcept
+void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept
 {
-    return !line.empty() && line.front() == '|';
-}
+    static const CharSet kBlank = MakeCharSet(" ");
+    const String255& first = lines[0];
 
-bool IsRecordStart(std::string_view line) noexcept
-{
-    return line.size() >= kPhoneColumn && line[kPhoneColumn - 1] == '0';
-}
+    TakeColumns<1, 27>(entry.Name, first);
+    entry.EmulationCode = ColumnOr(first, 29, '\0');
+    entry.StatusCode = ColumnOr(first, 31, '\0');
+    std::string_view phone = TrimRight(CopyText(first, kPhoneColumn, 15));
+    if (phone.find(' ') == std::string_view::npos)
+        TakeColumns<kPhoneColumn, 15>(entry.Phone, first);
+    else
+        entry.Phone = RemoveChars(phone, kBlank);
+    TakeColumns<48, 12>(entry.SpeedCodes, first);
+    entry.OnlineFlags = {};
+    if (first.Length() >= kFlagColumnsFrom) {
+        // A column beyond the end of a shorter first line sets no flag, as
+        // none is set when the line ends before column 61.
+        for (std::size_t day = 1; day <= 7; ++day)
+            entry.OnlineFlags[day - 1] = ColumnOr(first, 66 + day, '.') != '.';
+        entry.OnlineFlags[7] = ColumnOr(first, 75, '.') == 'W';
+    }
 
-bool IsBlankLine(std::string_view line) noexcept
-{
-    return TrimRight(line).empty();
+    TakeColumns<8, 15>(entry.Mail, lines[1]);
+    for (std::size_t i = 0; i < entry.Summary.size(); ++i)
+        TakeColumns<29, 50>(entry.Summary[i], lines[i + 1]);
 }
 
 std::unique_ptr<TBBS> ParseBbsRecord(const RecordLines& lines)
 {
-    static const CharSet kBlank = MakeCharSet(" ");
-    auto entry = std::make_unique<TBBS>();
-    std::string_view first = lines[0];
-
-    entry->Name = TrimRight(CopyText(first, 1, 27));
-    entry->EmulationCode = ColumnOr(first, 29, '\0');
-    entry->StatusCode = ColumnOr(first, 31, '\0');
-    entry->Phone = RemoveChars(TrimRight(CopyText(first, kPhoneColumn, 15)), kBlank);
-    entry->SpeedCodes = TrimRight(CopyText(first, 48, 12));
-    if (first.size() >= kFlagColumnsFrom) {
-        // A column beyond the end of a shorter first line sets no flag, as
-        // none is set when the line ends before column 61.
-        for (std::size_t day = 1; day <= 7; ++day)
-            entry->OnlineFlags[day - 1] = ColumnOr(first, 66 + day, '.') != '.';
-        entry->OnlineFlags[7] = ColumnOr(first, 75, '.') == 'W';
-    }
-
-    std::string_view second = lines[1];
-    entry->Mail = TrimRight(CopyText(second, 8, 15));
-    for (std::size_t i = 0; i < entry->Summary.size(); ++i)
-        entry->Summary[i] = TrimRight(CopyText(lines[i + 1], 29, 50));
+    auto entry = std::make_unique_for_overwrite<TBBS>();
+    ParseBbsRecord(lines, *entry);
     return entry;
 }

@@ -29,12 +29,25 @@ using RecordLines = std::array<String255, kRecordLines>;
 
 // A line of at least 32 characters with "0" in column 32. The comment test
 // comes first and is the reader's.
-bool IsRecordStart(std::string_view line) noexcept;
+inline bool IsRecordStart(std::string_view line) noexcept
+{
+    return line.size() >= 32 && line[31] == '0';
+}
 
-bool IsCommentLine(std::string_view line) noexcept;
+inline bool IsCommentLine(std::string_view line) noexcept
+{
+    return !line.empty() && line.front() == '|';
+}
 
 // Empty or blanks only.
-bool IsBlankLine(std::string_view line) noexcept;
+inline bool IsBlankLine(std::string_view line) noexcept
+{
+    return TrimRight(line).empty();
+}
 
-// Builds the entry of a record from its lines 1 to 5 (missing lines empty).
+// Builds the entry of a record from its lines 1 to 5 (missing lines empty)
+// into entry, setting every field.
+void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept;
+
+// The same, as a new entry of its own.
 std::unique_ptr<TBBS> ParseBbsRecord(const RecordLines& lines);

@@ -39,6 +39,7 @@ void ReadRecordRest(ListFile& file, RecordLines& lines)
 void ReadRecords(ListFile& file, EntryList& list)
 {
     RecordLines lines;
+    TBBS entry;
     while (!file.Eof()) {
         file.ReadLine(lines[0]);
         if (IsCommentLine(lines[0]) || !IsRecordStart(lines[0]))
@@ -46,7 +47,8 @@ void ReadRecords(ListFile& file, EntryList& list)
         for (std::size_t i = 1; i < lines.size(); ++i)
             lines[i].Clear();
         ReadRecordRest(file, lines);
-        list.Append(ParseBbsRecord(lines));
+        ParseBbsRecord(lines, entry);
+        list.Append(entry);
     }
 }
 

@@ -1,17 +1,22 @@
 // The one store of entries: in file order, owning them. The main window's
 // list box shows it through a model; the reader fills it and the
 // selections narrow it.
+//
+// Entries are held by value in blocks of fixed size, in list order: no
+// allocation per entry and no pointer per entry. Deleting and selecting
+// close the gaps in one pass and release the blocks no longer needed.
+// An entry's address holds until the list next changes.
 #pragma once
 
 #include "Bbs.h"
 
-#include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class EntryList {
   public:
-    int Count() const noexcept { return static_cast<int>(entries_.size()); }
+    int Count() const noexcept { return static_cast<int>(count_); }
 
     // Fails with "List index out of bounds" for an index that names no item.
     const TBBS& Entry(int index) const;
@@ -19,18 +24,45 @@ class EntryList {
     // The text of an item is its entry's name.
     std::string_view Text(int index) const { return Entry(index).Name; }
 
-    void Append(std::unique_ptr<TBBS> entry);
+    void Append(const TBBS& entry);
+    void Append(std::unique_ptr<TBBS> entry) { Append(*entry); }
     void Delete(int index);
-    void Clear() noexcept { entries_.clear(); }
+    void Clear() noexcept;
 
     // Keeps, in their order, the entries for which keep is true and
     // releases the others, in one pass. Returns the count kept.
     template <class Predicate> int KeepIf(Predicate keep)
     {
-        std::erase_if(entries_, [&](const std::unique_ptr<TBBS>& e) { return !keep(*e); });
+        // A throw halfway would leave entries twice in the list.
+        static_assert(std::is_nothrow_invocable_r_v<bool, Predicate&, const TBBS&>, "keep must be noexcept");
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const TBBS& entry = At(i);
+            if (!keep(entry))
+                continue;
+            if (kept != i)
+                At(kept) = entry;
+            ++kept;
+        }
+        Truncate(kept);
         return Count();
     }
 
   private:
-    std::vector<std::unique_ptr<TBBS>> entries_;
+    static_assert(std::is_trivially_copyable_v<TBBS> && std::is_trivially_destructible_v<TBBS>);
+    // Storage for one entry, aligned so that whole slots can be streamed.
+    struct alignas(16) Slot {
+        unsigned char bytes[(sizeof(TBBS) + 15) / 16 * 16];
+    };
+    static constexpr std::size_t kBlockSize = 1024;
+
+    TBBS& At(std::size_t i) const noexcept
+    {
+        return *std::launder(reinterpret_cast<TBBS*>(blocks_[i / kBlockSize][i % kBlockSize].bytes));
+    }
+    // Drops the entries from count on and the blocks they leave empty.
+    void Truncate(std::size_t count) noexcept;
+
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    std::size_t count_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include "Errors.h"
 
+#include <cstdint>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -10,34 +13,27 @@ namespace {
 
 constexpr char kCR = 13;
 constexpr char kLF = 10;
-constexpr char kCtrlZ = 26;
+constexpr char kCtrlZ = ListFile::kCtrlZ;
 
-bool IsBreak(char c) noexcept
-{
-    return c == kCR || c == kLF || c == kCtrlZ;
-}
-
-// The first CR, LF or Ctrl-Z in [p, end), or end. Sixteen bytes a step
-// where the machine has SSE2: this scan is the reader's hot loop.
-const char* FindBreak(const char* p, const char* end) noexcept
+// The break bits of the 64 bytes at p.
+std::uint64_t BreakBits(const char* p) noexcept
 {
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8(kCR);
-    const __m128i lf = _mm_set1_epi8(kLF);
-    const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
-    while (end - p >= 16) {
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, ctrlZ));
-        int mask = _mm_movemask_epi8(hits);
-        if (mask != 0)
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCR)),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kLF))),
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCtrlZ)));
+        bits |= std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(hits)) } << (16 * i);
     }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i)
+        bits |= std::uint64_t { p[i] == kCR || p[i] == kLF || p[i] == kCtrlZ } << i;
+    return bits;
 #endif
-    while (p < end && !IsBreak(*p))
-        ++p;
-    return p;
 }
 
 } // namespace
@@ -47,7 +43,9 @@ ListFile::ListFile(const std::string& path)
 {
     if (!file_.IsOpen())
         throw EInOutError::ForOpenFailure(file_.Error());
-    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize + kSlack);
+    std::memset(buffer_.get() + kBufferSize, 0, kSlack);
+    breaks_ = std::make_unique_for_overwrite<std::uint64_t[]>(kWords);
 }
 
 bool ListFile::Fill()
@@ -59,38 +57,64 @@ bool ListFile::Fill()
         throw EInOutError(kReadErrorCode);
     next_ = buffer_.get();
     end_ = next_ + got;
-    if (got == 0)
+    if (got == 0) {
         atEnd_ = true;
-    return got > 0;
+        return false;
+    }
+    std::size_t words = (static_cast<std::size_t>(got) + 63) / 64;
+    for (std::size_t w = 0; w < words; ++w)
+        breaks_[w] = BreakBits(next_ + 64 * w);
+    // The bytes of the last word that were not read are no breaks.
+    if (std::size_t tail = static_cast<std::size_t>(got) % 64)
+        breaks_[words - 1] &= (std::uint64_t { 1 } << tail) - 1;
+    return true;
 }
 
-bool ListFile::Eof()
+// The first break at or after from, or end_.
+const char* ListFile::FindBreak(const char* from) const noexcept
 {
-    if (next_ == end_ && !Fill())
-        return true;
-    return *next_ == kCtrlZ;
+    const char* base = buffer_.get();
+    std::size_t at = static_cast<std::size_t>(from - base);
+    std::size_t word = at / 64;
+    std::uint64_t bits = breaks_[word] & (~std::uint64_t { 0 } << (at % 64));
+    std::size_t words = (static_cast<std::size_t>(end_ - base) + 63) / 64;
+    while (bits == 0) {
+        if (++word >= words)
+            return end_;
+        bits = breaks_[word];
+    }
+    return base + 64 * word + static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
 void ListFile::ReadLine(String255& line)
 {
     line.Clear();
-    for (;;) {
+    if (next_ == end_ && !Fill())
+        return;
+    const char* brk = FindBreak(next_);
+    if (brk != end_) {
+        // The whole line is in the buffer: the common case.
+        line.AssignPadded(next_, static_cast<std::size_t>(brk - next_));
+    } else {
+        for (;;) {
+            line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
+            next_ = brk;
+            if (!Fill())
+                return;
+            brk = FindBreak(next_);
+            if (brk != end_)
+                break;
+        }
+        line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
+    }
+    next_ = brk;
+    if (*brk == kCtrlZ)
+        return; // stays in front, so Eof() holds from now on
+    ++next_;
+    if (*brk == kCR) {
         if (next_ == end_ && !Fill())
             return;
-        const char* brk = FindBreak(next_, end_);
-        line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
-        next_ = brk;
-        if (brk == end_)
-            continue; // the line goes on in the next buffer
-        if (*brk == kCtrlZ)
-            return; // stays in front, so Eof() holds from now on
-        ++next_;
-        if (*brk == kCR) {
-            if (next_ == end_ && !Fill())
-                return;
-            if (*next_ == kLF)
-                ++next_;
-        }
-        return;
+        if (*next_ == kLF)
+            ++next_;
     }
 }

@@ -10,18 +10,6 @@ CharSet MakeCharSet(std::string_view members) noexcept
     return set;
 }
 
-std::string_view CopyText(std::string_view s, int p, int n) noexcept
-{
-    if (p < 1)
-        p = 1;
-    if (n < 0)
-        n = 0;
-    std::size_t start = static_cast<std::size_t>(p) - 1;
-    if (start >= s.size())
-        return {};
-    return s.substr(start, static_cast<std::size_t>(n));
-}
-
 int TextPos(std::string_view t, std::string_view s) noexcept
 {
     if (t.empty() || t.size() > s.size())
@@ -35,14 +23,6 @@ String255 Join(std::string_view a, std::string_view b) noexcept
     String255 joined(a);
     joined.Append(b);
     return joined;
-}
-
-std::string_view TrimRight(std::string_view s) noexcept
-{
-    std::size_t end = s.size();
-    while (end > 0 && s[end - 1] == ' ')
-        --end;
-    return s.substr(0, end);
 }
 
 String255 RemoveChars(std::string_view s, const CharSet& remove) noexcept

@@ -7,6 +7,7 @@
 // they return point into their argument.
 #pragma once
 
+#include <bit>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,24 @@ template <std::size_t N = kMaxShortString> class ShortString {
         length_ = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
         if (length_ != 0)
             std::memcpy(bytes_, text.data(), length_);
+    }
+
+    // As Assign, for a text followed by readable bytes up to N in all: it
+    // copies in blocks of fixed size, which the compiler turns into wide
+    // moves, where a copy of variable size costs a call or a slow string
+    // move. Blocks may reach past length, never past N.
+    void AssignPadded(const char* text, std::size_t length) noexcept
+    {
+        std::size_t count = length < N ? length : N;
+        if constexpr (N > kBlock) {
+            for (std::size_t at = 0; at < count; at += kBlock) {
+                std::size_t from = at + kBlock <= N ? at : N - kBlock;
+                std::memcpy(bytes_ + from, text + from, kBlock);
+            }
+        } else {
+            std::memcpy(bytes_, text, N);
+        }
+        length_ = static_cast<std::uint8_t>(count);
     }
 
     ShortString& operator=(std::string_view text) noexcept
@@ -82,6 +101,7 @@ template <std::size_t N = kMaxShortString> class ShortString {
     char At(std::size_t p) const noexcept { return bytes_[p - 1]; }
 
   private:
+    static constexpr std::size_t kBlock = 32;
     std::uint8_t length_;
     char bytes_[N];
 };
@@ -106,7 +126,14 @@ CharSet MakeCharSet(std::string_view members) noexcept;
 
 // The part of s from 1-based position p holding at most n characters.
 // p below 1 counts as 1, n below 0 as 0; past the end gives the empty text.
-std::string_view CopyText(std::string_view s, int p, int n) noexcept;
+// Inline, as TrimRight: the reader calls both for every field it takes.
+inline std::string_view CopyText(std::string_view s, int p, int n) noexcept
+{
+    std::size_t start = p < 1 ? 0 : static_cast<std::size_t>(p) - 1;
+    if (start >= s.size())
+        return {};
+    return s.substr(start, n < 0 ? 0 : static_cast<std::size_t>(n));
+}
 
 // 1-based position of the first occurrence of t in s, or 0 (also for an
 // empty t or a t longer than s).
@@ -116,7 +143,25 @@ int TextPos(std::string_view t, std::string_view s) noexcept;
 String255 Join(std::string_view a, std::string_view b) noexcept;
 
 // s without its trailing blanks; only the space character is a blank.
-std::string_view TrimRight(std::string_view s) noexcept;
+// Eight bytes a step: fields end in runs of blanks, and the reader trims
+// every field it takes.
+inline std::string_view TrimRight(std::string_view s) noexcept
+{
+    std::size_t end = s.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kBlanks = 0x2020202020202020;
+        for (; end >= 8; end -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + end - 8, 8);
+            // The highest byte that is no blank is the last character kept.
+            if (std::uint64_t other = word ^ kBlanks)
+                return s.substr(0, end - static_cast<std::size_t>(__builtin_clzll(other)) / 8);
+        }
+    }
+    while (end > 0 && s[end - 1] == ' ')
+        --end;
+    return s.substr(0, end);
+}
 
 String255 RemoveChars(std::string_view s, const CharSet& remove) noexcept;
 

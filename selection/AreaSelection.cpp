@@ -8,5 +8,6 @@ std::string_view AreaCodeOf(const TBBS& entry) noexcept
 
 int SelectByArea(EntryList& list, std::string_view areaLine)
 {
-    return list.KeepIf([areaLine](const TBBS& entry) { return TextPos(AreaCodeOf(entry), areaLine) != 0; });
+    return list.KeepIf(
+        [areaLine](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; });
 }

@@ -15,5 +15,5 @@ bool SummaryHolds(const TBBS& entry, std::string_view keyword) noexcept
 
 int SelectByKeyword(EntryList& list, std::string_view keyword)
 {
-    return list.KeepIf([keyword](const TBBS& entry) { return SummaryHolds(entry, keyword); });
+    return list.KeepIf([keyword](const TBBS& entry) noexcept { return SummaryHolds(entry, keyword); });
 }

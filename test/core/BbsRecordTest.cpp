@@ -44,7 +44,9 @@ TEST(Bbs, RecordStartAndCommentAndBlankLines)
     EXPECT_FALSE(IsRecordStart(start32.substr(0, 31)));
     EXPECT_FALSE(IsRecordStart(std::string(31, 'x') + "1"));
     EXPECT_FALSE(IsRecordStart(std::string(31, ' ') + " 0"));
-    EXPECT_TRUE(IsCommentLine("|" + start32.substr(1)));
+    std::string comment = start32;
+    comment[0] = '|';
+    EXPECT_TRUE(IsCommentLine(comment));
     EXPECT_FALSE(IsCommentLine(" |"));
     EXPECT_FALSE(IsCommentLine(""));
     EXPECT_TRUE(IsBlankLine(""));

@@ -33,11 +33,10 @@ TEST(EntryList, IndexesCountFromZeroAndFailOutsideTheList)
     EXPECT_THROW(list.Delete(3), EListError);
     EXPECT_THROW(list.Delete(-1), EListError);
 
-    const TBBS* last = &list.Entry(2);
     list.Delete(0);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Text(0), "b");
-    EXPECT_EQ(&list.Entry(1), last); // entries do not move when items do
+    EXPECT_EQ(list.Text(1), "a");
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }
@@ -47,10 +46,10 @@ TEST(EntryList, KeepIfKeepsTheOrderOfWhatItKeeps)
     EntryList list;
     for (std::string_view name : { "k1", "d1", "d2", "k2", "k3", "d3" })
         list.Append(Named(name));
-    EXPECT_EQ(list.KeepIf([](const TBBS& e) { return e.Name.At(1) == 'k'; }), 3);
+    EXPECT_EQ(list.KeepIf([](const TBBS& e) noexcept { return e.Name.At(1) == 'k'; }), 3);
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Text(0), "k1");
     EXPECT_EQ(list.Text(1), "k2");
     EXPECT_EQ(list.Text(2), "k3");
-    EXPECT_EQ(list.KeepIf([](const TBBS&) { return false; }), 0);
+    EXPECT_EQ(list.KeepIf([](const TBBS&) noexcept { return false; }), 0);
 }
