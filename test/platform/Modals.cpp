@@ -1,8 +1,10 @@
 #include "Modals.h"
 
 #include <QDialog>
+#include <QTest>
 
 Modals::Modals()
+    : beneath_(QApplication::activeWindow())
 {
     timer_.setInterval(10);
     connect(&timer_, &QTimer::timeout, this, &Modals::Poll);
@@ -28,14 +30,32 @@ void Modals::Poll()
         problems_ << QStringLiteral("unexpected %1 \"%2\"")
                          .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
         ForceClose(modal);
+        ActivateBeneath();
         return;
     }
     Answer next = expected_.takeFirst();
     QPointer<QWidget> answered = modal;
-    next.answer(modal);
+    if (!QTest::qWaitForWindowExposed(modal))
+        problems_ << QStringLiteral("%1 never shown").arg(QLatin1String(next.className));
+    if (answered)
+        next.answer(modal);
     if (answered && answered->isVisible()) {
         problems_ << QStringLiteral("%1 left open by its answer").arg(QLatin1String(next.className));
         ForceClose(answered);
+    }
+    ActivateBeneath();
+}
+
+void Modals::ActivateBeneath()
+{
+    // A window system gives the activation back to the window beneath a
+    // closed modal window; the offscreen platform leaves none active.
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr)
+        next = beneath_;
+    if (next != nullptr && next->isVisible()) {
+        next->activateWindow();
+        QTest::qWaitForWindowActive(next);
     }
 }
 

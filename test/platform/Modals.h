@@ -40,9 +40,12 @@ class Modals : public QObject {
     };
 
     void Poll();
+    void ActivateBeneath();
     static void ForceClose(QWidget* modal);
 
     QList<Answer> expected_;
     QStringList problems_;
+    // The window that was active when the answers were queued.
+    QPointer<QWidget> beneath_;
     QTimer timer_;
 };
