@@ -1,0 +1,128 @@
+#include "Viewer.h"
+
+#include "UserInput.h"
+#include "ui/Program.h"
+#include "ui/Qorunit1.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+QString SampleFile(const QString& name)
+{
+    return QStringLiteral(REVEVAD_SAMPLES "/") + name;
+}
+
+Viewer::Viewer(bool withAreaTable)
+{
+    // The main window loads the table from beside the program as it is made.
+    QString table = QCoreApplication::applicationDirPath() + "/Basis.trf";
+    QFile::remove(table);
+    if (withAreaTable)
+        QFile::copy(SampleFile("Basis.trf"), table);
+    program_ = std::make_unique<Program>();
+    MainForm->show();
+    if (!QTest::qWaitForWindowActive(MainForm))
+        QTest::qFail("the main window never became active", __FILE__, __LINE__);
+}
+
+Viewer::~Viewer()
+{
+    CloseMenus();
+    program_.reset();
+}
+
+TMainForm& Viewer::Form() const
+{
+    return *MainForm;
+}
+
+bool Viewer::OpenMenu(QMenu* top)
+{
+    QMenuBar* bar = Form().MainMenu1;
+    User::Click(bar, bar->actionGeometry(top->menuAction()).center());
+    return QTest::qWaitFor([top] { return top->isVisible(); }, 2000);
+}
+
+void Viewer::CloseMenus()
+{
+    for (int tries = 0; QApplication::activePopupWidget() != nullptr && tries < 5; ++tries)
+        User::Key(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+bool Viewer::Choose(QMenu* top, QAction* item)
+{
+    if (!OpenMenu(top))
+        return false;
+    User::Click(top, top->actionGeometry(item).center());
+    return true;
+}
+
+std::function<void(QFileDialog*)> Viewer::Typing(const QString& name)
+{
+    return [name](QFileDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        // Typing may open the list of completions; Escape closes it first.
+        if (QApplication::activePopupWidget() != nullptr)
+            User::Key(dialog, Qt::Key_Escape);
+        User::Key(dialog, Qt::Key_Return);
+    };
+}
+
+bool Viewer::OpenList(const QString& path)
+{
+    Modals modals;
+    modals.Expect<QFileDialog>(Typing(path));
+    Choose(Form().Bestand1, Form().Openen1);
+    return modals.AllAnswered();
+}
+
+void Viewer::ClickEntry(int row)
+{
+    TListBox* list = Form().ListBox1;
+    QModelIndex item = list->model()->index(row, 0);
+    list->scrollTo(item);
+    User::Click(list->viewport(), list->visualRect(item).center());
+}
+
+void Viewer::DoubleClickEntry(int row)
+{
+    TListBox* list = Form().ListBox1;
+    QModelIndex item = list->model()->index(row, 0);
+    list->scrollTo(item);
+    User::DoubleClick(list->viewport(), list->visualRect(item).center());
+}
+
+void Viewer::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    User::Key(&Form(), Qt::Key(key), modifiers);
+}
+
+QStringList Viewer::Names() const
+{
+    QStringList names;
+    QAbstractItemModel* model = Form().ListBox1->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names;
+}
+
+QString Viewer::StatusLine() const
+{
+    return Form().Status->text();
+}
+
+QStringList Viewer::Details() const
+{
+    TMainForm& form = Form();
+    QStringList details { form.TelefoonPanel->text(), form.MailPanel->text(), form.StatusPanel->text(),
+        form.EmulatiePanel->text(), form.OnlinePanel->text() };
+    for (int row = 0; row < form.BaudrateList->count(); ++row)
+        details << form.BaudrateList->item(row)->text();
+    return details;
+}

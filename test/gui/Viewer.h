@@ -1,0 +1,55 @@
+// The real viewer, started as the program starts it, and the gestures a
+// user makes on it: menus by mouse, entries clicked, lists opened through
+// the open dialog.
+#pragma once
+
+#include "Modals.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Program;
+class QAction;
+class QFileDialog;
+class QMenu;
+class TMainForm;
+
+// The sample files of the project.
+QString SampleFile(const QString& name);
+
+class Viewer {
+  public:
+    // withAreaTable: Basis.trf beside the program, or none.
+    explicit Viewer(bool withAreaTable = true);
+    ~Viewer();
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+
+    TMainForm& Form() const;
+
+    // Opens top's drop-down with the mouse; false when it did not open.
+    bool OpenMenu(QMenu* top);
+    void CloseMenus();
+    // Opens top and clicks item in it.
+    bool Choose(QMenu* top, QAction* item);
+
+    // Bestand > Openen, and the name typed into the open dialog.
+    bool OpenList(const QString& path);
+    // The answer to an open dialog: types name and presses Enter.
+    static std::function<void(QFileDialog*)> Typing(const QString& name);
+
+    void ClickEntry(int row);
+    void DoubleClickEntry(int row);
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    QStringList Names() const;
+    QString StatusLine() const;
+    // The five value panels, Telefoon to Online, and the connection lines.
+    QStringList Details() const;
+
+  private:
+    std::unique_ptr<Program> program_;
+};
