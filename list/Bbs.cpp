@@ -11,22 +11,22 @@ char ColumnOr(std::string_view line, std::size_t column, char missing) noexcept
 }
 
 // Columns Column to Column + Width - 1 of line, trailing blanks removed,
-// stored into field. A String255 holds 255 bytes whatever its length, so
-// the fixed-size copy of AssignPadded stays inside it for every field.
+// stored into field. 255 bytes can be read from the start of a record's
+// line, so the fixed-size copy of AssignPadded stays inside them.
 template <int Column, int Width, std::size_t N>
-void TakeColumns(ShortString<N>& field, const String255& line) noexcept
+void TakeColumns(ShortString<N>& field, std::string_view line) noexcept
 {
     static_assert(static_cast<std::size_t>(Column - 1) + N <= String255::kCapacity);
     std::string_view text = TrimRight(CopyText(line, Column, Width));
-    field.AssignPadded(line.Data() + (Column - 1), text.size());
+    field.AssignPadded(line.data() + (Column - 1), text.size());
 }
 
 } // namespace
 
-void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept
+void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept
 {
     static const CharSet kBlank = MakeCharSet(" ");
-    const String255& first = lines[0];
+    std::string_view first = lines[0];
 
     TakeColumns<1, 27>(entry.Name, first);
     entry.EmulationCode = ColumnOr(first, 29, '\0');
@@ -38,7 +38,7 @@ void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept
         entry.Phone = RemoveChars(phone, kBlank);
     TakeColumns<48, 12>(entry.SpeedCodes, first);
     entry.OnlineFlags = {};
-    if (first.Length() >= kFlagColumnsFrom) {
+    if (first.size() >= kFlagColumnsFrom) {
         // A column beyond the end of a shorter first line sets no flag, as
         // none is set when the line ends before column 61.
         for (std::size_t day = 1; day <= 7; ++day)
@@ -49,6 +49,14 @@ void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept
     TakeColumns<8, 15>(entry.Mail, lines[1]);
     for (std::size_t i = 0; i < entry.Summary.size(); ++i)
         TakeColumns<29, 50>(entry.Summary[i], lines[i + 1]);
+}
+
+void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept
+{
+    RecordView views;
+    for (std::size_t i = 0; i < views.size(); ++i)
+        views[i] = { lines[i].Data(), lines[i].Length() };
+    ParseBbsRecord(views, entry);
 }
 
 std::unique_ptr<TBBS> ParseBbsRecord(const RecordLines& lines)

@@ -24,7 +24,7 @@ struct TBBS {
     std::array<ShortString<50>, 4> Summary;
 };
 
-inline constexpr int kRecordLines = 5;
+inline constexpr std::size_t kRecordLines = 5;
 using RecordLines = std::array<String255, kRecordLines>;
 
 // A line of at least 32 characters with "0" in column 32. The comment test
@@ -45,8 +45,14 @@ inline bool IsBlankLine(std::string_view line) noexcept
     return TrimRight(line).empty();
 }
 
+// Lines 1 to 5 of a record as views; from the start of each, empty ones
+// included, 255 bytes can be read (as in a String255), so that fields are
+// copied in blocks of fixed size.
+using RecordView = std::array<std::string_view, kRecordLines>;
+
 // Builds the entry of a record from its lines 1 to 5 (missing lines empty)
 // into entry, setting every field.
+void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept;
 void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept;
 
 // The same, as a new entry of its own.

@@ -4,6 +4,8 @@
 #include "HostFile.h"
 #include "ListFile.h"
 
+#include <algorithm>
+
 namespace {
 
 // Runs body, then finish, also when body throws. finish runs in a handler,
@@ -21,16 +23,14 @@ template <class Body, class Finish> void Finally(Body body, Finish finish)
 }
 
 // Lines 2 to 5 of a record up to its first blank line or the end of the
-// file. Non-blank lines after the fifth are skipped up to that blank line.
-void ReadRecordRest(ListFile& file, RecordLines& lines)
+// file, into slots 1 to 4. Non-blank lines after the fifth are skipped up
+// to that blank line, through slot 5.
+void ReadRecordRest(ListFile& file, LineHold& lines)
 {
-    String255 line;
-    for (int taken = 1;; ++taken) {
-        String255& into = taken < kRecordLines ? lines[static_cast<std::size_t>(taken)] : line;
-        file.ReadLine(into);
-        if (IsBlankLine(into)) {
-            if (taken < kRecordLines)
-                into.Clear();
+    for (std::size_t slot = 1;; slot = std::min(slot + 1, kRecordLines)) {
+        file.ReadLine(lines, slot);
+        if (IsBlankLine(lines[slot])) {
+            lines.Clear(slot);
             return;
         }
     }
@@ -38,16 +38,17 @@ void ReadRecordRest(ListFile& file, RecordLines& lines)
 
 void ReadRecords(ListFile& file, EntryList& list)
 {
-    RecordLines lines;
+    static_assert(LineHold::kSlots > kRecordLines);
+    LineHold lines;
     TBBS entry;
     while (!file.Eof()) {
-        file.ReadLine(lines[0]);
+        file.ReadLine(lines, 0);
         if (IsCommentLine(lines[0]) || !IsRecordStart(lines[0]))
             continue;
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            lines[i].Clear();
+        for (std::size_t slot = 1; slot < kRecordLines; ++slot)
+            lines.Clear(slot);
         ReadRecordRest(file, lines);
-        ParseBbsRecord(lines, entry);
+        ParseBbsRecord(RecordView { lines[0], lines[1], lines[2], lines[3], lines[4] }, entry);
         list.Append(entry);
     }
 }

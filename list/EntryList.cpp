@@ -11,19 +11,27 @@
 
 namespace {
 
-// Copies a slot without reading its destination into the cache: a list
-// of a million entries is written once and far larger than the cache, so
-// ordinary stores would first fetch every line they fill.
-template <class Slot> void StreamSlot(Slot& to, const Slot& from) noexcept
+// Copies an entry into its slot without reading the slot into the cache:
+// a list of a million entries is written once and is far larger than the
+// cache, so ordinary stores would first fetch every line they fill.
+template <class Slot> void StreamEntry(Slot& to, const TBBS& from) noexcept
 {
 #if defined(__SSE2__)
-    static_assert(sizeof(Slot) % 16 == 0 && alignof(Slot) >= 16);
+    static_assert(sizeof(TBBS) >= 16 && sizeof(Slot) == (sizeof(TBBS) + 15) / 16 * 16 && alignof(Slot) >= 16);
+    constexpr std::size_t kWhole = sizeof(TBBS) / 16;
+    constexpr int kRest = sizeof(TBBS) % 16;
     auto* out = reinterpret_cast<__m128i*>(to.bytes);
-    const auto* in = reinterpret_cast<const __m128i*>(from.bytes);
-    for (std::size_t i = 0; i < sizeof(Slot) / 16; ++i)
-        _mm_stream_si128(out + i, _mm_load_si128(in + i));
+    const char* in = reinterpret_cast<const char*>(&from);
+    for (std::size_t i = 0; i < kWhole; ++i)
+        _mm_stream_si128(out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * i)));
+    if constexpr (kRest != 0) {
+        // The last 16 bytes of the entry, moved down so that its tail
+        // lands at the start of the slot's last 16 bytes.
+        __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + sizeof(TBBS) - 16));
+        _mm_stream_si128(out + kWhole, _mm_srli_si128(tail, 16 - kRest));
+    }
 #else
-    to = from;
+    std::memcpy(to.bytes, &from, sizeof(TBBS));
 #endif
 }
 
@@ -41,10 +49,7 @@ void EntryList::Append(const TBBS& entry)
     if (count_ == blocks_.size() * kBlockSize) {
         blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kBlockSize));
     }
-    Slot staged;
-    std::memcpy(staged.bytes, &entry, sizeof(TBBS));
-    std::memset(staged.bytes + sizeof(TBBS), 0, sizeof(Slot) - sizeof(TBBS));
-    StreamSlot(blocks_[count_ / kBlockSize][count_ % kBlockSize], staged);
+    StreamEntry(blocks_[count_ / kBlockSize][count_ % kBlockSize], entry);
     ++count_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -38,6 +39,16 @@ std::uint64_t BreakBits(const char* p) noexcept
 
 } // namespace
 
+void LineHold::Pin() noexcept
+{
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        if (views_[slot].data() == copies_[slot].Data())
+            continue;
+        copies_[slot].Assign(views_[slot]);
+        views_[slot] = copies_[slot].View();
+    }
+}
+
 ListFile::ListFile(const std::string& path)
     : file_(path)
 {
@@ -52,6 +63,8 @@ bool ListFile::Fill()
 {
     if (atEnd_)
         return false;
+    if (hold_ != nullptr)
+        hold_->Pin();
     long got = file_.Read(buffer_.get(), kBufferSize);
     if (got < 0)
         throw EInOutError(kReadErrorCode);
@@ -86,32 +99,37 @@ const char* ListFile::FindBreak(const char* from) const noexcept
     return base + 64 * word + static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
-void ListFile::ReadLine(String255& line)
+void ListFile::ReadLine(LineHold& hold, std::size_t slot)
 {
-    line.Clear();
+    hold_ = &hold;
+    hold.Clear(slot);
     if (next_ == end_ && !Fill())
         return;
     const char* brk = FindBreak(next_);
-    if (brk != end_) {
-        // The whole line is in the buffer: the common case.
-        line.AssignPadded(next_, static_cast<std::size_t>(brk - next_));
+    if (brk != end_ && brk + 1 != end_) {
+        // The line and the byte after its end are in the buffer, so it can
+        // be handed out as it stands: the common case.
+        hold.views_[slot]
+            = { next_, std::min<std::size_t>(static_cast<std::size_t>(brk - next_), kMaxShortString) };
+        next_ = brk;
     } else {
+        // The line, or its line end, runs on into the next buffer.
+        String255& line = hold.copies_[slot];
+        line.Clear();
         for (;;) {
             line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
             next_ = brk;
-            if (!Fill())
-                return;
-            brk = FindBreak(next_);
-            if (brk != end_)
+            if (brk != end_ || !Fill())
                 break;
+            brk = FindBreak(next_);
         }
-        line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
+        hold.views_[slot] = line.View();
+        if (next_ == end_)
+            return; // the end of the file
     }
-    next_ = brk;
-    if (*brk == kCtrlZ)
+    if (*next_ == kCtrlZ)
         return; // stays in front, so Eof() holds from now on
-    ++next_;
-    if (*brk == kCR) {
+    if (*next_++ == kCR) {
         if (next_ == end_ && !Fill())
             return;
         if (*next_ == kLF)

@@ -6,9 +6,41 @@
 #include "HostFile.h"
 #include "ShortString.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+// The lines a reader keeps while it reads on, as views into the file's
+// buffer. Before the file refills its buffer it copies them into the
+// hold's own storage, so they stay valid. From the start of every view,
+// empty ones included, 255 bytes can be read.
+class LineHold {
+  public:
+    static constexpr std::size_t kSlots = 6;
+
+    LineHold() noexcept
+    {
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            Clear(slot);
+    }
+    LineHold(const LineHold&) = delete;
+    LineHold& operator=(const LineHold&) = delete;
+
+    std::string_view operator[](std::size_t slot) const noexcept { return views_[slot]; }
+    void Clear(std::size_t slot) noexcept { views_[slot] = { copies_[slot].Data(), 0 }; }
+
+  private:
+    friend class ListFile;
+    void Pin() noexcept;
+
+    std::array<std::string_view, kSlots> views_;
+    std::array<String255, kSlots> copies_;
+};
+
+#ifndef REVEVAD_LIST_BUFFER_SIZE
+#define REVEVAD_LIST_BUFFER_SIZE (256 * 1024)
+#endif
 
 class ListFile {
   public:
@@ -26,14 +58,17 @@ class ListFile {
         return *next_ == kCtrlZ;
     }
 
-    // Reads the next line into line; throws EInOutError(100) on a read error.
-    void ReadLine(String255& line);
+    // Reads the next line into slot of hold; throws EInOutError(100) on a
+    // read error.
+    void ReadLine(LineHold& hold, std::size_t slot);
 
   private:
     bool Fill();
     const char* FindBreak(const char* from) const noexcept;
 
-    static constexpr std::size_t kBufferSize = 256 * 1024;
+    // The fuzz build makes it small, so that short inputs cross it often.
+    static constexpr std::size_t kBufferSize = REVEVAD_LIST_BUFFER_SIZE;
+    static_assert(kBufferSize % 64 == 0 && kBufferSize >= 64);
     static constexpr std::size_t kWords = kBufferSize / 64;
     // Zeroed bytes after the buffer, never read into, so that a line can be
     // copied into a String255 with fixed-size blocks.
@@ -44,6 +79,7 @@ class ListFile {
     // for the whole buffer in one pass when it is filled: finding the end
     // of each line is then a matter of bits, not of bytes.
     std::unique_ptr<std::uint64_t[]> breaks_;
+    LineHold* hold_ = nullptr;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     bool atEnd_ = false;

@@ -9,7 +9,7 @@ seconds=${1:?usage: scripts/fuzz.sh <seconds>}
 
 scripts/deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target list_reader_fuzz area_table_fuzz
 
 work=fuzz/corpus-work
 mkdir -p "$work/list" "$work/area" "$work/artifacts"

@@ -302,3 +302,26 @@ TEST(FileErrors, HostErrorsMapOntoFileCodes)
     EXPECT_STREQ(EInOutError(15).what(), "Invalid drive");
     EXPECT_STREQ(EInOutError(kReadErrorCode).what(), "I/O error 100");
 }
+
+// Records cut by the reader's buffer boundaries, wherever they fall, read
+// as whole as the others.
+TEST(BbsReader, RecordsAcrossBufferBoundariesReadWhole)
+{
+    std::string record = Record({ Start("Boundary BBS"), Columns({ { 8, "2:280/1" }, { 29, "first" } }),
+        Summary("second"), Summary("third"), Summary("fourth") });
+    for (std::size_t shift : { 0, 37, 101, 199 }) {
+        std::string bytes = "|" + std::string(shift, '-') + "\r\n";
+        while (bytes.size() < 800 * 1024)
+            bytes += record;
+        TempDir dir;
+        EntryList list;
+        ReadQuietly(list, dir.Write("list.lst", bytes));
+        ASSERT_EQ(static_cast<std::size_t>(list.Count()), (bytes.size() - shift - 3) / record.size());
+        for (int i = 0; i < list.Count(); ++i) {
+            const TBBS& e = list.Entry(i);
+            ASSERT_TRUE(e.Name == "Boundary BBS" && e.Mail == "2:280/1" && e.Summary[0] == "first"
+                && e.Summary[3] == "fourth" && e.Phone == "070-1234567")
+                << "entry " << i << " shift " << shift;
+        }
+    }
+}

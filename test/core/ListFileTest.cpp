@@ -8,19 +8,29 @@ using namespace std::literals;
 
 namespace {
 
+// The lines of bytes, read into the slots of one hold in turn: every line
+// held must stay as it was read while the next ones are read.
 std::vector<std::string> LinesOf(std::string_view bytes)
 {
     TempDir dir;
     ListFile file(dir.Write("lines.lst", bytes));
+    LineHold hold;
     std::vector<std::string> lines;
-    String255 line;
     while (!file.Eof()) {
-        file.ReadLine(line);
-        lines.emplace_back(line.View());
+        std::size_t slot = lines.size() % LineHold::kSlots;
+        file.ReadLine(hold, slot);
+        lines.emplace_back(hold[slot]);
+        for (std::size_t back = 1; back < LineHold::kSlots && back < lines.size(); ++back) {
+            std::size_t i = lines.size() - 1 - back;
+            if (hold[i % LineHold::kSlots] != lines[i]) {
+                ADD_FAILURE() << "line " << i << " changed while line " << lines.size() - 1 << " was read";
+                return lines;
+            }
+        }
     }
     // Past the end every line read is empty and the end stays.
-    file.ReadLine(line);
-    EXPECT_TRUE(line.Empty());
+    file.ReadLine(hold, 0);
+    EXPECT_TRUE(hold[0].empty());
     EXPECT_TRUE(file.Eof());
     return lines;
 }
