@@ -15,13 +15,6 @@
 
 namespace {
 
-class QuietObserver : public ReadObserver {
-  public:
-    void ShowStatus(std::string_view) override { }
-    void ProcessMessages() override { }
-    void SetBusyCursor(bool) override { }
-};
-
 // The lines of the bytes: Ctrl-Z ends them, CR, CR LF and LF end a line,
 // each line keeps 255 characters, a final line end adds no line.
 std::vector<std::string_view> ModelLines(std::string_view bytes)
@@ -83,7 +76,7 @@ void WalkTexts(const TBBS& entry)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MemoryFile file;
-    static QuietObserver observer;
+    static SilentObserver observer;
     EntryList list;
     ReadBbsList(list, file.Hold(data, size), observer);
 

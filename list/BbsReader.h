@@ -16,6 +16,14 @@ class ReadObserver {
     virtual void SetBusyCursor(bool busy) = 0;
 };
 
+// Shows nothing: for reading without a window.
+class SilentObserver : public ReadObserver {
+  public:
+    void ShowStatus(std::string_view) override { }
+    void ProcessMessages() override { }
+    void SetBusyCursor(bool) override { }
+};
+
 // " BBS'en: " followed by the count.
 String255 CountStatusText(int count);
 

@@ -23,13 +23,6 @@
 
 namespace {
 
-class NoWindow : public ReadObserver {
-  public:
-    void ShowStatus(std::string_view) override { }
-    void ProcessMessages() override { }
-    void SetBusyCursor(bool) override { }
-};
-
 using Clock = std::chrono::steady_clock;
 
 // The best of a few runs, in seconds: the least disturbed one.
@@ -78,7 +71,7 @@ struct SelectionTimes {
 
 SelectionTimes TimeSelections(const std::string& path, std::string_view areaLine)
 {
-    NoWindow window;
+    SilentObserver window;
     EntryList list;
     SelectionTimes times {};
     auto reread = [&] { ReadBbsList(list, path, window); };
@@ -122,7 +115,7 @@ int main(int argc, char** argv)
     std::printf(
         "memchr line count (floor): %zu lines, %.1f ms, %.0f MB/s\n", lines, floor * 1e3, megabytes / floor);
 
-    NoWindow window;
+    SilentObserver window;
     EntryList list;
     Clock::time_point coldStart = Clock::now();
     ReadBbsList(list, listPath, window);

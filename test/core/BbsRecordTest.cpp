@@ -15,14 +15,6 @@ std::unique_ptr<TBBS> Parse(std::initializer_list<std::string> lines)
     return ParseBbsRecord(record);
 }
 
-std::array<bool, 8> Flags(std::string_view pattern)
-{
-    std::array<bool, 8> flags {};
-    for (std::size_t i = 0; i < pattern.size(); ++i)
-        flags[i] = pattern[i] == '1';
-    return flags;
-}
-
 } // namespace
 
 TEST(Bbs, ANewEntryIsEmpty)
@@ -31,7 +23,7 @@ TEST(Bbs, ANewEntryIsEmpty)
     EXPECT_TRUE(entry.Name.Empty() && entry.Phone.Empty() && entry.SpeedCodes.Empty() && entry.Mail.Empty());
     EXPECT_EQ(entry.EmulationCode, '\0');
     EXPECT_EQ(entry.StatusCode, '\0');
-    EXPECT_EQ(entry.OnlineFlags, Flags(""));
+    EXPECT_EQ(entry.OnlineFlags, FlagsOf(""));
     for (const auto& line : entry.Summary)
         EXPECT_TRUE(line.Empty());
 }
@@ -65,7 +57,7 @@ TEST(Bbs, TakesEveryColumnOfLineOne)
     EXPECT_EQ(entry->StatusCode, '+');
     EXPECT_EQ(entry->Phone.View(), "071-512345");
     EXPECT_EQ(entry->SpeedCodes.View(), "24T8");
-    EXPECT_EQ(entry->OnlineFlags, Flags("10101111")); // a blank sets its flag, only "." clears
+    EXPECT_EQ(entry->OnlineFlags, FlagsOf("10101111")); // a blank sets its flag, only "." clears
 }
 
 TEST(Bbs, TakesMailAndFourSummaryLines)
@@ -89,7 +81,7 @@ TEST(Bbs, ShortAndBlankColumns)
     EXPECT_EQ(minimal->StatusCode, ' ');
     EXPECT_EQ(minimal->Phone.View(), "0");
     EXPECT_EQ(minimal->SpeedCodes.View(), "");
-    EXPECT_EQ(minimal->OnlineFlags, Flags(""));
+    EXPECT_EQ(minimal->OnlineFlags, FlagsOf(""));
     EXPECT_EQ(minimal->Mail.View(), "");
     EXPECT_EQ(minimal->Summary[0].View(), "");
 }
@@ -111,5 +103,5 @@ TEST(Bbs, OnlineFlagsDependOnTheLengthOfLineOne)
         { Columns({ { 32, "0" }, { 67, ".......W" } }), "00000000" }, // 74 ends before the W column
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Parse({ c.line })->OnlineFlags, Flags(c.want)) << '[' << c.line << ']';
+        EXPECT_EQ(Parse({ c.line })->OnlineFlags, FlagsOf(c.want)) << '[' << c.line << ']';
 }

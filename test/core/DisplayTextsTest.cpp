@@ -1,3 +1,5 @@
+#include "Support.h"
+
 #include "list/DisplayTexts.h"
 
 #include <gtest/gtest.h>
@@ -5,17 +7,9 @@
 
 namespace {
 
-std::array<bool, 8> Flags(std::string_view pattern)
-{
-    std::array<bool, 8> flags {};
-    for (std::size_t i = 0; i < pattern.size(); ++i)
-        flags[i] = pattern[i] == '1';
-    return flags;
-}
-
 std::string Online(std::string_view pattern)
 {
-    return std::string(OnlineText(Flags(pattern)).View());
+    return std::string(OnlineText(FlagsOf(pattern)).View());
 }
 
 } // namespace

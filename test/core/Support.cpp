@@ -75,6 +75,14 @@ std::vector<std::string> Names(const EntryList& list)
     return names;
 }
 
+std::array<bool, 8> FlagsOf(std::string_view pattern)
+{
+    std::array<bool, 8> flags {};
+    for (std::size_t i = 0; i < pattern.size() && i < flags.size(); ++i)
+        flags[i] = pattern[i] == '1';
+    return flags;
+}
+
 void ReadQuietly(EntryList& list, const std::string& path)
 {
     RecordingObserver observer;

@@ -4,6 +4,7 @@
 
 #include "list/BbsReader.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ std::string Columns(std::initializer_list<std::pair<int, std::string_view>> text
 std::string Record(std::initializer_list<std::string> lines);
 
 std::vector<std::string> Names(const EntryList& list);
+
+// Online flags from a pattern of "1" (set) and other characters (clear),
+// flag 1 first; flags past the pattern are clear.
+std::array<bool, 8> FlagsOf(std::string_view pattern);
 
 // Reads path into list with a recording observer that is thrown away.
 void ReadQuietly(EntryList& list, const std::string& path);
