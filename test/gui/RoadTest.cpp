@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -22,14 +21,6 @@ const QStringList kPolderlicht { " 070-3456789", " 2:281/123", " Nieuw", " Ansi"
 const QStringList kKrakendeSchuit { " 071-5123456", " 2:281/310", " ", " Robo/Ansi/Ascii", " 24 uur per dag",
     "V.22Bis (2400 Bps)", "V.32Bis (14400 Bps)", "V.32Terbo  (19200 Bps)" };
 const QStringList kNothingShown { "", "", "", "", "" };
-
-void Answer(Modals& modals, const QString& typed)
-{
-    modals.Expect<QInputDialog>([typed](QInputDialog* dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(), typed);
-        User::Key(dialog, Qt::Key_Return);
-    });
-}
 
 } // namespace
 
@@ -99,9 +90,9 @@ void RoadTest::typicalUse()
     // 6: the selections narrow the list, one after the other.
     {
         Modals modals;
-        Answer(modals, "070");
+        Viewer::ExpectInput(modals, "070");
         QVERIFY(viewer.Choose(form.Selecteren1, form.Basisgebied1));
-        Answer(modals, "FILES");
+        Viewer::ExpectInput(modals, "FILES");
         QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
         QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
     }

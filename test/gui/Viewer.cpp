@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -72,6 +73,14 @@ std::function<void(QFileDialog*)> Viewer::Typing(const QString& name)
             User::Key(dialog, Qt::Key_Escape);
         User::Key(dialog, Qt::Key_Return);
     };
+}
+
+void Viewer::ExpectInput(Modals& modals, const QString& typed)
+{
+    modals.Expect<QInputDialog>([typed](QInputDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), typed);
+        User::Key(dialog, Qt::Key_Return);
+    });
 }
 
 bool Viewer::OpenList(const QString& path)

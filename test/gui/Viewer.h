@@ -40,6 +40,8 @@ class Viewer {
     bool OpenList(const QString& path);
     // The answer to an open dialog: types name and presses Enter.
     static std::function<void(QFileDialog*)> Typing(const QString& name);
+    // Queues the answer to an input dialog: typed, then Enter.
+    static void ExpectInput(Modals& modals, const QString& typed);
 
     void ClickEntry(int row);
     void DoubleClickEntry(int row);

@@ -3,15 +3,30 @@
 #include <QDialog>
 #include <QTest>
 
+namespace {
+
+// The answers of a step inside another step's come first.
+QList<Modals*>& Nested()
+{
+    static QList<Modals*> nested;
+    return nested;
+}
+
+} // namespace
+
 Modals::Modals()
     : beneath_(QApplication::activeWindow())
 {
+    Nested().append(this);
     timer_.setInterval(10);
     connect(&timer_, &QTimer::timeout, this, &Modals::Poll);
     timer_.start();
 }
 
-Modals::~Modals() = default;
+Modals::~Modals()
+{
+    Nested().removeOne(this);
+}
 
 QString Modals::Problems() const
 {
@@ -24,7 +39,7 @@ QString Modals::Problems() const
 void Modals::Poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible())
+    if (modal == nullptr || !modal->isVisible() || Nested().last() != this)
         return;
     if (expected_.isEmpty() || !modal->inherits(expected_.first().className)) {
         problems_ << QStringLiteral("unexpected %1 \"%2\"")
@@ -55,7 +70,8 @@ void Modals::ActivateBeneath()
         next = beneath_;
     if (next != nullptr && next->isVisible()) {
         next->activateWindow();
-        QTest::qWaitForWindowActive(next);
+        if (!QTest::qWaitForWindowActive(next))
+            problems_ << QStringLiteral("%1 not active again").arg(QLatin1String(next->metaObject()->className()));
     }
 }
 

@@ -2,7 +2,7 @@
 // Modal windows run nested event loops, so the answers are queued before
 // the step and given from a timer. A modal window that no answer expects
 // is noted and closed, and so is one that its answer leaves open: a test
-// never hangs on a window.
+// never hangs on a window. Of nested Modals only the newest answers.
 #pragma once
 
 #include <QApplication>
