@@ -22,14 +22,7 @@
 
 namespace {
 
-class Silent : public ReadObserver {
-    void ShowStatus(std::string_view) override {}
-    void ProcessMessages() override {}
-    void SetBusyCursor(bool) override {}
-};
-
-template <class Work>
-double Seconds(Work&& work)
+template <class Work> double Seconds(Work&& work)
 {
     auto start = std::chrono::steady_clock::now();
     work();
@@ -49,7 +42,7 @@ void Answer(const QString& text)
 
 double PeakBytes()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024.0;
 }
@@ -75,7 +68,7 @@ int main(int argc, char** argv)
     }
 
     EntryList core;
-    Silent silent;
+    SilentObserver silent;
     double coreTime = Seconds([&] { ReadBbsList(core, path, silent); });
     int count = core.Count();
     core.Clear();
@@ -102,12 +95,12 @@ int main(int argc, char** argv)
     std::printf("entries                    %d\n", count);
     std::printf("core reader                %.3f s\n", coreTime);
     std::printf("window ReadBbsList         %.3f s  (%.0f%% of the core reader)\n", windowTime,
-                100.0 * windowTime / coreTime);
-    std::printf("keyword selection \"%s\"     %.3f s  (%d kept)\n", keyword.toLocal8Bit().constData(), keywordTime,
-                afterKeyword);
+        100.0 * windowTime / coreTime);
+    std::printf("keyword selection \"%s\"     %.3f s  (%d kept)\n", keyword.toLocal8Bit().constData(),
+        keywordTime, afterKeyword);
     std::printf("base-area selection %s     %.3f s  (%d kept)\n", code.toLocal8Bit().constData(), areaTime,
-                afterArea);
+        afterArea);
     std::printf("peak memory                %.1f MB, %.0f bytes per entry\n", peak / 1e6,
-                count > 0 ? peak / count : 0.0);
+        count > 0 ? peak / count : 0.0);
     return 0;
 }
