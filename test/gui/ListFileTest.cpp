@@ -1,0 +1,186 @@
+// A list name that is no ordinary file ends Openen or Herladen in the
+// error box with the list emptied; a list with LF line ends reads whole.
+#include "QtTestMain.h"
+#include "UserInput.h"
+#include "Viewer.h"
+#include "ui/Infodlg.h"
+#include "ui/Qorunit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+enum class Road { Openen, Herladen };
+enum class Change { None, Removed, Directory };
+
+struct ErrorBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Notes the box and presses its OK button, as a user reads and confirms it.
+void ExpectErrorBox(Modals& modals, ErrorBox& seen)
+{
+    modals.Expect<QMessageBox>([&seen](QMessageBox* box) {
+        seen = { box->text(), box->windowTitle(), box->icon(), int(box->buttons().size()) };
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QVERIFY(ok != nullptr);
+        User::Click(ok, ok->rect().center());
+    });
+}
+
+QString Summary(Viewer& viewer, int row)
+{
+    Modals modals;
+    QString text;
+    modals.Expect<TInfoForm>([&text](TInfoForm* info) {
+        text = info->Memo1->toPlainText();
+        User::Click(info->Ok, info->Ok->rect().center());
+    });
+    viewer.DoubleClickEntry(row);
+    if (!modals.AllAnswered())
+        return modals.Problems();
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(Change)
+
+class ListFileTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void noOrdinaryFile_data();
+    void noOrdinaryFile();
+    void lineFeedLineEnds();
+};
+
+void ListFileTest::noOrdinaryFile_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("name"); // in a fresh directory unless absolute
+    QTest::addColumn<Change>("change"); // made to the file before Herladen
+
+    QTest::newRow("Openen, no such file") << Road::Openen << "GEEN.LST" << Change::None;
+    QTest::newRow("Openen, a device") << Road::Openen << "/dev/null" << Change::None;
+    QTest::newRow("Herladen, file removed") << Road::Herladen << "QOR01.LST" << Change::Removed;
+    QTest::newRow("Herladen, directory in its place") << Road::Herladen << "QOR01.LST" << Change::Directory;
+}
+
+void ListFileTest::noOrdinaryFile()
+{
+    QFETCH(Road, road);
+    QFETCH(QString, name);
+    QFETCH(Change, change);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString sample = SampleFile("QOR01.LST");
+    QString path = QDir::isAbsolutePath(name) ? name : dir.filePath(name);
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+
+    // A full list first, so that emptying it shows.
+    if (road == Road::Herladen)
+        QVERIFY(QFile::copy(sample, path));
+    QVERIFY(viewer.OpenList(road == Road::Openen ? sample : path));
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+    QString remembered = form.ListFileName;
+    if (change != Change::None)
+        QVERIFY(QFile::remove(path));
+    if (change == Change::Directory)
+        QVERIFY(QDir().mkdir(path));
+
+    // The user asks for the list, reads the box and presses OK.
+    ErrorBox seen;
+    {
+        Modals modals;
+        if (road == Road::Openen)
+            modals.Expect<QFileDialog>(Viewer::Typing(path));
+        ExpectErrorBox(modals, seen);
+        QVERIFY(viewer.Choose(form.Bestand1, road == Road::Openen ? form.Openen1 : form.Herladen1));
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    }
+    QCOMPARE(seen.text, "File not found.");
+    QCOMPARE(seen.title, "REVEvader");
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, 1);
+    QCOMPARE(viewer.Names(), QStringList());
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
+    QCOMPARE(form.ListBox1->ItemIndex(), -1);
+
+    // Openen failed before it remembered the name; the dialog holds it,
+    // so Herladen tries the same name again.
+    QCOMPARE(form.ListFileName, remembered);
+    QCOMPARE(form.OpenDialog1->FileName(), path);
+    {
+        Modals modals;
+        seen = {};
+        ExpectErrorBox(modals, seen);
+        QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    }
+    QCOMPARE(seen.text, "File not found.");
+
+    // The program carries on.
+    QVERIFY(viewer.OpenList(sample));
+    QCOMPARE(viewer.Names().size(), 41);
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+}
+
+void ListFileTest::lineFeedLineEnds()
+{
+    QFile sample(SampleFile("QOR01.LST"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray bytes = sample.readAll();
+    QVERIFY(bytes.contains("\r\n"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile converted(dir.filePath("QORLF.LST"));
+    QVERIFY(converted.open(QIODevice::WriteOnly));
+    converted.write(bytes.replace("\r\n", "\n"));
+    converted.close();
+
+    // Het Digitale Dijkhuis fills every column and four summary lines;
+    // the last record ends at the end of the file.
+    const QList<int> rows { 7, 40 };
+    Viewer viewer;
+    QVERIFY(viewer.OpenList(sample.fileName()));
+    QStringList names = viewer.Names();
+    QList<QStringList> shown;
+    for (int row : rows) {
+        viewer.ClickEntry(row);
+        shown << viewer.Details() << QStringList { Summary(viewer, row) };
+    }
+    QCOMPARE(shown.first().first(), " 078-6123456");
+    QCOMPARE(shown[1].first(),
+        "Programmeren in C, Pascal en assembler.\n"
+        "Bronteksten, tutorials en een vragenrubriek.\n"
+        "Ook Turbo-units en bibliotheken te halen.\n");
+
+    QVERIFY(viewer.OpenList(converted.fileName()));
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+    QCOMPARE(viewer.Names(), names);
+    QList<QStringList> again;
+    for (int row : rows) {
+        viewer.ClickEntry(row);
+        again << viewer.Details() << QStringList { Summary(viewer, row) };
+    }
+    QCOMPARE(again, shown);
+}
+
+int main(int argc, char** argv)
+{
+    return RunQtTest<ListFileTest>(argc, argv);
+}
+
+#include "ListFileTest.moc"
