@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 records=${1:-1000000}
 scripts/deps.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DREVEVAD_GUI=ON >/dev/null
 cmake --build build/bench --target bench_core generate_list window_bench >/dev/null
 echo "== core"
 build/bench/bench/core/bench_core "$records"

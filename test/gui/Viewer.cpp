@@ -78,7 +78,7 @@ std::function<void(QFileDialog*)> Viewer::Typing(const QString& name)
 void Viewer::ExpectInput(Modals& modals, const QString& typed)
 {
     modals.Expect<QInputDialog>([typed](QInputDialog* dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(), typed);
+        User::Type(dialog, typed);
         User::Key(dialog, Qt::Key_Return);
     });
 }

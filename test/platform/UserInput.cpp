@@ -35,4 +35,13 @@ void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(WindowOf(window), key, modifiers);
 }
 
+void Type(QWidget* window, const QString& text)
+{
+    for (QChar c : text) {
+        // A letter's key is its capital, as on a keyboard.
+        auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, WindowOf(window), key, QString(c), Qt::NoModifier);
+    }
+}
+
 } // namespace User

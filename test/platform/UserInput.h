@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <Qt>
 
 class QWidget;
@@ -15,5 +16,9 @@ void DoubleClick(QWidget* widget, QPoint where);
 
 // A key pressed while window (or one of its popups) has the keyboard.
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Text typed while window has the keyboard, one key a character; unlike
+// QTest::keyClicks it takes characters beyond ASCII, "é" for one.
+void Type(QWidget* window, const QString& text);
 
 } // namespace User
