@@ -1,0 +1,110 @@
+// The summary window: one window, made at the start, refilled with the
+// first three summary lines by every double-click, closed by its button,
+// Escape or the window's close; a double-click on no entry does nothing.
+#include "QtTestMain.h"
+#include "UserInput.h"
+#include "Viewer.h"
+#include "ui/Infodlg.h"
+#include "ui/Qorunit1.h"
+
+#include <QTest>
+
+namespace {
+
+enum class Closing { OkButton, Escape, Window };
+
+} // namespace
+
+class SummaryWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void refilledEveryTime();
+};
+
+void SummaryWindowTest::refilledEveryTime()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    TInfoForm* const made = InfoForm;
+    QVERIFY(made != nullptr);
+    QVERIFY(!made->isVisible());
+
+    // No entry to summarise: no window and no error box.
+    {
+        Modals none;
+        User::DoubleClick(form.ListBox1->viewport(), form.ListBox1->viewport()->rect().center());
+        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+    }
+    QVERIFY(!made->isVisible());
+
+    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    struct Step {
+        int row;
+        QString memo;
+        Closing closing;
+    };
+    // Four lines, of which the window shows three; one line and two
+    // empty ones; a byte above 127 in the code page.
+    const QList<Step> steps {
+        { 7,
+            "Programmeren in C, Pascal en assembler.\n"
+            "Bronteksten, tutorials en een vragenrubriek.\n"
+            "Ook Turbo-units en bibliotheken te halen.\n",
+            Closing::Escape },
+        { 1, "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n", Closing::Window },
+        { 14, "Regionale berichten uit de Veenkoloni\u00EBn.\n\n\n", Closing::OkButton },
+    };
+    for (const Step& step : steps) {
+        Modals modals;
+        QString title, shown;
+        QWidget* window = nullptr;
+        modals.Expect<TInfoForm>([&](TInfoForm* info) {
+            window = info;
+            title = info->windowTitle();
+            shown = info->Memo1->toPlainText();
+            // The memo takes the user's edits; the next double-click
+            // throws them away.
+            User::Click(info->Memo1, info->Memo1->rect().center());
+            User::Type(info, "Aantekening");
+            QVERIFY(info->Memo1->toPlainText().contains("Aantekening"));
+            switch (step.closing) {
+            case Closing::OkButton:
+                User::Click(info->Ok, info->Ok->rect().center());
+                break;
+            case Closing::Escape:
+                User::Key(info, Qt::Key_Escape);
+                break;
+            case Closing::Window:
+                info->close();
+                break;
+            }
+        });
+        viewer.DoubleClickEntry(step.row);
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        QCOMPARE(window, made);
+        QCOMPARE(title, "BBS-samenvatting");
+        QCOMPARE(shown, step.memo);
+        QVERIFY(!made->isVisible());
+
+        // The first click of the double-click selected the entry; the
+        // window itself changed nothing in the main window.
+        QCOMPARE(form.ListBox1->ItemIndex(), step.row);
+        QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+        QStringList details = viewer.Details();
+        viewer.ClickEntry(step.row);
+        QCOMPARE(viewer.Details(), details);
+    }
+
+    // The main window takes input again.
+    viewer.Key(Qt::Key_Down);
+    QCOMPARE(form.ListBox1->ItemIndex(), 15);
+    QCOMPARE(viewer.Details().first(), " 0591-612345");
+}
+
+int main(int argc, char** argv)
+{
+    return RunQtTest<SummaryWindowTest>(argc, argv);
+}
+
+#include "SummaryWindowTest.moc"
