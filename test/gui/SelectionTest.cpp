@@ -211,8 +211,8 @@ void SelectionTest::cumulativeDownToNothing()
     QCOMPARE(form.ListBox1->ItemIndex(), -1);
     QVERIFY(form.ListBox1->isVisible());
 
-    // With nothing left both selections are greyed; their shortcuts and a
-    // double-click on the empty list do nothing; Herladen is there.
+    // With nothing left both selections are greyed; their shortcuts, a
+    // double-click and keys on the empty list do nothing; Herladen is there.
     {
         Modals none;
         QVERIFY(viewer.OpenMenu(form.Selecteren1));
@@ -222,6 +222,10 @@ void SelectionTest::cumulativeDownToNothing()
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
         viewer.Key(Qt::Key_B, Qt::ControlModifier);
         User::DoubleClick(form.ListBox1->viewport(), form.ListBox1->viewport()->rect().center());
+        QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+        viewer.Key(Qt::Key_Down);
+        viewer.Key(Qt::Key_End);
+        viewer.Key(Qt::Key_Space);
         QVERIFY(viewer.OpenMenu(form.Bestand1));
         QVERIFY(form.Herladen1->isEnabled());
         viewer.CloseMenus();
