@@ -118,8 +118,8 @@ void ListFileTest::noOrdinaryFile()
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
     QCOMPARE(form.ListBox1->ItemIndex(), -1);
 
-    // Openen failed before it remembered the name; the dialog holds it,
-    // so Herladen tries the same name again.
+    // A failed Openen does not remember the name, but the dialog holds
+    // it, so Herladen tries the same name again.
     QCOMPARE(form.ListFileName, remembered);
     QCOMPARE(form.OpenDialog1->FileName(), path);
     {
@@ -150,8 +150,8 @@ void ListFileTest::lineFeedLineEnds()
     converted.write(bytes.replace("\r\n", "\n"));
     converted.close();
 
-    // Het Digitale Dijkhuis fills every column and four summary lines;
-    // the last record ends at the end of the file.
+    // Het Digitale Dijkhuis has four summary lines; row 40 is the last
+    // record, before the closing comment lines.
     const QList<int> rows { 7, 40 };
     Viewer viewer;
     QVERIFY(viewer.OpenList(sample.fileName()));
