@@ -30,15 +30,33 @@ void TListBox::SetItemIndex(int index)
     selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
 }
 
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    // Ctrl with a click or a key would take the selection away.
+    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event)
 {
-    // A press beside the items keeps the selection, as a list box does.
-    if (!indexAt(event->position().toPoint()).isValid()) {
+    // A press beside the items, or with another button than the left one,
+    // keeps the selection, as a list box does.
+    if (event->button() != Qt::LeftButton || !indexAt(event->position().toPoint()).isValid()) {
         setFocus(Qt::MouseFocusReason);
         return;
     }
     QListView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    emit Click();
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    int before = ItemIndex();
+    QListView::mouseMoveEvent(event);
+    int after = ItemIndex();
+    if (after != before && after >= 0)
         emit Click();
 }
 

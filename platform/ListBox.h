@@ -1,7 +1,9 @@
 // A list box whose OnClick follows the user, never the program: Click on
-// every mouse press on an item (the selected one included) and on every
-// keyboard move of the selection; DblClick on a double-click, after the
-// Click of its first press. Selecting by program raises nothing.
+// every left press on an item (the selected one included), on every move
+// of the selection by dragging or by keyboard; DblClick on a double-click,
+// after the Click of its first press. Selecting by program raises nothing.
+// Only the left button selects, and no gesture leaves it with nothing
+// selected.
 #pragma once
 
 #include <QListView>
@@ -24,7 +26,10 @@ class TListBox : public QListView {
     void DblClick();
 
   protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

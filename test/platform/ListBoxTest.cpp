@@ -5,6 +5,7 @@
 
 #include <QStringListModel>
 #include <QTest>
+#include <QWindow>
 
 class ListBoxTest : public QObject {
     Q_OBJECT
@@ -15,6 +16,8 @@ class ListBoxTest : public QObject {
 
     void mouseClicks_data();
     void mouseClicks();
+    void otherGestures_data();
+    void otherGestures();
     void doubleClickClicksFirst();
     void keyboardMoves_data();
     void keyboardMoves();
@@ -76,6 +79,41 @@ void ListBoxTest::mouseClicks()
     list_->SetItemIndex(selectedBefore);
     QPoint point = where.x() >= 0 ? RowCentre(where.x()) : QPoint(10, where.y());
     User::Click(list_->viewport(), point);
+    QCOMPARE(events_, events);
+    QCOMPARE(list_->ItemIndex(), selectedAfter);
+}
+
+void ListBoxTest::otherGestures_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("selectedAfter");
+
+    // The selection is row 0 before each gesture on row 2.
+    QTest::newRow("right click") << "right" << QStringList {} << 0;
+    QTest::newRow("ctrl click on the selected item") << "ctrl-selected" << QStringList { "Click" } << 0;
+    QTest::newRow("drag") << "drag" << QStringList { "Click", "Click", "Click" } << 2;
+}
+
+void ListBoxTest::otherGestures()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, events);
+    QFETCH(int, selectedAfter);
+
+    list_->SetItemIndex(0);
+    QWindow* window = list_->windowHandle();
+    auto at = [this](int row) { return list_->viewport()->mapTo(list_, RowCentre(row)); };
+    if (gesture == "right") {
+        QTest::mouseClick(window, Qt::RightButton, {}, at(2));
+    } else if (gesture == "ctrl-selected") {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::ControlModifier, at(0));
+    } else {
+        QTest::mousePress(window, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(window, at(1));
+        QTest::mouseMove(window, at(2));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(2));
+    }
     QCOMPARE(events_, events);
     QCOMPARE(list_->ItemIndex(), selectedAfter);
 }
