@@ -1,5 +1,6 @@
 #include "OpenDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -22,9 +23,9 @@ class PatternFileDialog : public QFileDialog {
         auto* listing = findChild<QFileSystemModel*>();
         QString typed = field != nullptr ? field->text() : QString();
         if (listing != nullptr && IsPattern(typed)) {
-            QFileInfo pattern(typed);
-            if (pattern.path() != QStringLiteral("."))
-                setDirectory(pattern.absolutePath());
+            // A folder in front of the pattern is one of the listed folder.
+            QFileInfo pattern(directory(), typed);
+            setDirectory(pattern.absolutePath());
             listing->setNameFilters({pattern.fileName()});
             return;
         }

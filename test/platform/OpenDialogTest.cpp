@@ -68,6 +68,7 @@ class OpenDialogTest : public QObject {
     void cleanup();
     void proposesItsNameAndFilter();
     void typedPatternFilters();
+    void typedFolderIsInTheListedFolder();
     void cancelKeepsTheName();
     void confirmGivesTheFullPath();
 
@@ -88,6 +89,8 @@ void OpenDialogTest::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir(dir_->path()).mkdir("oud"));
+    QFile old(dir_->filePath("oud/QOR00.LST"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
     QDir::setCurrent(dir_->path());
 }
 
@@ -144,6 +147,29 @@ void OpenDialogTest::typedPatternFilters()
     QVERIFY(stayedOpen);
     QCOMPARE(listed, (QStringList { "notities.txt", "oud" }));
     QCOMPARE(dialog_->FileName(), "QOR??.LST");
+}
+
+void OpenDialogTest::typedFolderIsInTheListedFolder()
+{
+    Modals modals;
+    QStringList listed;
+    modals.Expect<QFileDialog>([&](QFileDialog* dialog) {
+        QTRY_VERIFY_WITH_TIMEOUT(Listed(dialog).contains("qor02.lst"), 5000);
+        // The working folder of the program is not the listed one.
+        QDir::setCurrent(QDir::rootPath());
+        Type(dialog, "oud/*.lst");
+        User::Key(dialog, Qt::Key_Return);
+        QDir::setCurrent(dir_->path());
+        QTRY_VERIFY_WITH_TIMEOUT(Listed(dialog).contains("QOR00.LST"), 5000);
+        listed = Listed(dialog);
+        // The new folder's completions pop up again over the dialog.
+        if (QApplication::activePopupWidget() != nullptr)
+            User::Key(dialog, Qt::Key_Escape);
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    QVERIFY(!dialog_->Execute());
+    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    QCOMPARE(listed, QStringList { "QOR00.LST" });
 }
 
 void OpenDialogTest::cancelKeepsTheName()
