@@ -8,9 +8,12 @@
 #include "ui/Infodlg.h"
 #include "ui/Qorunit1.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +32,7 @@ class RoadTest : public QObject {
 
   private slots:
     void typicalUse();
+    void markupInTheListShowsAsTyped();
 };
 
 void RoadTest::typicalUse()
@@ -119,6 +123,26 @@ void RoadTest::typicalUse()
     watchdog.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());
+}
+
+void RoadTest::markupInTheListShowsAsTyped()
+{
+    // Texts of the list are no markup, in the panels as in their names.
+    QTemporaryDir dir;
+    QFile list(dir.filePath("OPMAAK.LST"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("<b>Vet</b> BBS              A +070-3456789     2949               ZMDWDVZ W\r\n"
+               "       <i>sysop</i>         Met <u>opmaak</u>\r\n");
+    list.close();
+    Viewer viewer;
+    QVERIFY(viewer.OpenList(list.fileName()));
+    viewer.ClickEntry(0);
+    QCOMPARE(viewer.Names(), QStringList { "<b>Vet</b> BBS" });
+    QCOMPARE(viewer.Details().mid(0, 2), (QStringList { " 070-3456789", " <i>sysop</i>" }));
+    // What a screen reader announces is what the panel shows.
+    QAccessibleInterface* mail = QAccessible::queryAccessibleInterface(viewer.Form().MailPanel);
+    QVERIFY(mail != nullptr);
+    QCOMPARE(mail->text(QAccessible::Name), " <i>sysop</i>");
 }
 
 int main(int argc, char** argv)
