@@ -37,7 +37,6 @@ EInOutError EInOutError::ForOpenFailure(int hostErrno)
         return EInOutError(2);
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
         return EInOutError(3);
     case EMFILE:
     case ENFILE:

@@ -193,7 +193,7 @@ TEST(BbsReader, FileErrorsEmptyTheListAndShowItsCount)
     struct Case {
         std::string path;
         int code;
-        std::string_view message;
+        std::string message;
     };
     const Case cases[] = {
         { dir.PathOf("missing.lst"), 2, "File not found" },
@@ -204,7 +204,7 @@ TEST(BbsReader, FileErrorsEmptyTheListAndShowItsCount)
         { file + "/inside.lst", 3, "Invalid filename" },
         { dir.PathOf(std::string(300, 'n')), 3, "Invalid filename" },
         { dir.Path() + std::string(PATH_MAX, '/') + "file.lst", 3, "Invalid filename" },
-        { dir.PathOf("loop"), 3, "Invalid filename" },
+        { dir.PathOf("loop"), ELOOP, "I/O error " + std::to_string(ELOOP) },
     };
     for (const Case& c : cases) {
         EntryList list;
@@ -285,7 +285,7 @@ TEST(FileErrors, HostErrorsMapOntoFileCodes)
         { ENOENT, 2, "File not found" },
         { ENOTDIR, 3, "Invalid filename" },
         { ENAMETOOLONG, 3, "Invalid filename" },
-        { ELOOP, 3, "Invalid filename" },
+        { ELOOP, ELOOP, "I/O error 40" },
         { EMFILE, 4, "Too many open files" },
         { ENFILE, 4, "Too many open files" },
         { EACCES, 5, "File access denied" },
