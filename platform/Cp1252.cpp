@@ -15,14 +15,16 @@ char16_t Decode(unsigned char byte)
     return (byte >= 0x80 && byte <= 0x9F) ? kHigh[byte - 0x80] : char16_t(byte);
 }
 
-char Encode(char16_t unit)
+constexpr int kUnencodable = -1;
+
+int Encode(char16_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return static_cast<char>(unit);
+        return unit;
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == unit)
-            return static_cast<char>(0x80 + i);
-    return '?';
+            return 0x80 + i;
+    return kUnencodable;
 }
 
 } // namespace
@@ -38,7 +40,17 @@ QString ToScreen(std::string_view bytes)
 String255 FromScreen(const QString& text)
 {
     String255 bytes;
-    for (QChar c : text)
-        bytes.Append(Encode(c.unicode()));
+    for (QChar c : text) {
+        int byte = Encode(c.unicode());
+        bytes.Append(byte == kUnencodable ? '?' : static_cast<char>(byte));
+    }
     return bytes;
+}
+
+bool FitsCodePage(const QString& text)
+{
+    for (QChar c : text)
+        if (Encode(c.unicode()) == kUnencodable)
+            return false;
+    return true;
 }

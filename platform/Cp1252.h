@@ -13,3 +13,6 @@ QString ToScreen(std::string_view bytes);
 // What cannot be written in the code page becomes "?"; the result keeps at
 // most 255 characters.
 String255 FromScreen(const QString& text);
+
+// True when every character of text can be written in the code page.
+bool FitsCodePage(const QString& text);

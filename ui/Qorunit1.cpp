@@ -171,7 +171,15 @@ void TMainForm::Kenrwoord1Click(QObject*)
     String255 keyword = MakeKeyword(FromScreen(typed));
     if (keyword.Empty())
         return;
-    RunSelection([&](EntryList& entries) { SelectByKeyword(entries, keyword); });
+    // A character the list's code page lacks stands in no summary; its
+    // stand-in "?" must not match the question marks that do.
+    bool canMatch = FitsCodePage(typed);
+    RunSelection([&](EntryList& entries) {
+        if (canMatch)
+            SelectByKeyword(entries, keyword);
+        else
+            entries.KeepIf([](const TBBS&) noexcept { return false; });
+    });
 }
 
 void TMainForm::Basisgebied1Click(QObject*)
@@ -180,7 +188,9 @@ void TMainForm::Basisgebied1Click(QObject*)
     if (!InputQuery(this, QStringLiteral("Selecteren op Basisgebied"), QStringLiteral("Kengetal?"), typed))
         return;
     String255 code = TrimRight(FromScreen(typed));
-    std::string_view areaLine = AreaTable ? AreaTable->FindAreaLine(code) : std::string_view();
+    // A code the code page cannot write is in no line of the table.
+    std::string_view areaLine
+        = AreaTable && FitsCodePage(typed) ? AreaTable->FindAreaLine(code) : std::string_view();
     if (areaLine.empty())
         return;
     RunSelection([&](EntryList& entries) { SelectByArea(entries, areaLine); });

@@ -83,6 +83,9 @@ void SelectionTest::keeps_data()
         << QStringList { "Veenkoloniale Vonk", "Limburgse Heuvelbits", "De Koperen Ketel" };
     QTest::newRow("E acute is no capital of e acute") << Command::Kernwoord << "CAF\u00C9" << QStringList();
     QTest::newRow("names are not searched") << Command::Kernwoord << "Polderlicht" << QStringList();
+    QTest::newRow("a question mark") << Command::Kernwoord << "?" << QStringList { "Wadden Wachtpost" };
+    // Its stand-in in the code page is "?", which must not match.
+    QTest::newRow("a letter the code page lacks") << Command::Kernwoord << "\u0151" << QStringList();
     // A code stands anywhere in the area line, not only as its first word.
     QTest::newRow("base area 015") << Command::Basisgebied << "015"
                                    << QStringList { "Polderlicht BBS", "Molenwiek Online",

@@ -61,21 +61,25 @@ void Cp1252Test::unencodable_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
 
-    QTest::newRow("A with macron") << QString(QChar(0x0100)) << QByteArray("?");
-    QTest::newRow("o with double acute") << QString("Gy\u0151r") << QByteArray("Gy?r");
-    QTest::newRow("CJK") << QString("\u4E2D!") << QByteArray("?!");
-    QTest::newRow("outside the BMP is two units") << QString::fromUcs4(U"\U0001F600") << QByteArray("??");
-    QTest::newRow("euro sign") << QString("\u20AC 5") << QByteArray("\x80 5");
-    QTest::newRow("cafe") << QString("Caf\u00E9") << QByteArray("Caf\xE9");
+    QTest::newRow("A with macron") << QString(QChar(0x0100)) << QByteArray("?") << false;
+    QTest::newRow("o with double acute") << QString("Gy\u0151r") << QByteArray("Gy?r") << false;
+    QTest::newRow("CJK") << QString("\u4E2D!") << QByteArray("?!") << false;
+    QTest::newRow("outside the BMP is two units") << QString::fromUcs4(U"\U0001F600") << QByteArray("??") << false;
+    QTest::newRow("euro sign") << QString("\u20AC 5") << QByteArray("\x80 5") << true;
+    QTest::newRow("cafe") << QString("Caf\u00E9") << QByteArray("Caf\xE9") << true;
+    QTest::newRow("a question mark") << QString("?") << QByteArray("?") << true;
 }
 
 void Cp1252Test::unencodable()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
     String255 encoded = FromScreen(typed);
     QCOMPARE(QByteArray(encoded.View().data(), qsizetype(encoded.View().size())), bytes);
+    QCOMPARE(FitsCodePage(typed), fits);
 }
 
 void Cp1252Test::typedTextKeeps255()
