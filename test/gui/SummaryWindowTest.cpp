@@ -1,6 +1,6 @@
 // The summary window: one window, made at the start, refilled with the
-// first three summary lines by every double-click, closed by its button,
-// Escape or the window's close; a double-click on no entry does nothing.
+// first three summary lines by every double-click, closed by its button
+// (clicked, or pressed by Enter), Escape or the window's close; a double-click on no entry does nothing.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Closing { OkButton, Escape, Window };
+enum class Closing { OkButton, EnterOnOk, Escape, Window };
 
 } // namespace
 
@@ -53,6 +53,10 @@ void SummaryWindowTest::refilledEveryTime()
             "Ook Turbo-units en bibliotheken te halen.\n",
             Closing::Escape },
         { 1, "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n", Closing::Window },
+        { 0,
+            "Grote files-collectie, shareware en nieuwe uploads\n"
+            "elke week. Echomail uit heel Nederland.\n\n",
+            Closing::EnterOnOk },
         { 14, "Regionale berichten uit de Veenkoloni\u00EBn.\n\n\n", Closing::OkButton },
     };
     for (const Step& step : steps) {
@@ -71,6 +75,12 @@ void SummaryWindowTest::refilledEveryTime()
             switch (step.closing) {
             case Closing::OkButton:
                 User::Click(info->Ok, info->Ok->rect().center());
+                break;
+            case Closing::EnterOnOk:
+                // Tab leaves the memo for Ok, which Enter presses.
+                User::Key(info, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), info->Ok);
+                User::Key(info, Qt::Key_Return);
                 break;
             case Closing::Escape:
                 User::Key(info, Qt::Key_Escape);
