@@ -10,7 +10,11 @@ class TCommonDialog : public QWidget {
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
 
   public:
-    explicit TCommonDialog(QWidget* parent = nullptr) : QWidget(parent) { hide(); }
+    explicit TCommonDialog(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+        hide();
+    }
 
     bool Ctl3D() const { return ctl3D_; }
     void SetCtl3D(bool on) { ctl3D_ = on; }

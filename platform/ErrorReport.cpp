@@ -34,7 +34,7 @@ void HandleException() noexcept
         if (message.isEmpty())
             return;
         QMessageBox box(QMessageBox::Critical, ApplicationTitle().left(kCaptionLength), message + u'.',
-                        QMessageBox::Ok, QApplication::activeModalWidget());
+            QMessageBox::Ok, QApplication::activeModalWidget());
         box.exec();
     } catch (...) {
         // Nothing is left to report with; the program carries on.

@@ -23,8 +23,7 @@ QString ExceptionMessage(std::exception_ptr failure);
 void HandleException() noexcept;
 
 // Runs one handler; a failure ends it and goes to the error report.
-template <class Handler>
-void Guarded(Handler&& handler) noexcept
+template <class Handler> void Guarded(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -31,17 +31,17 @@ std::logic_error BindingError(QObject* source, const QByteArray& event, const st
 
 void BoundEvents::Add(QObject* source, const QByteArray& event, Handler handler)
 {
-    handlers_.insert({source, event}, std::move(handler));
+    handlers_.insert({ source, event }, std::move(handler));
 }
 
 bool BoundEvents::Has(QObject* source, const char* event) const
 {
-    return handlers_.contains({source, QByteArray(event)});
+    return handlers_.contains({ source, QByteArray(event) });
 }
 
 void BoundEvents::Invoke(QObject* source, const char* event) const
 {
-    auto found = handlers_.constFind({source, QByteArray(event)});
+    auto found = handlers_.constFind({ source, QByteArray(event) });
     if (found != handlers_.constEnd())
         found.value()(source);
 }
@@ -76,12 +76,13 @@ void EventBinding::Connect(QObject* root, QObject* source, const QByteArray& eve
         return; // the form fires these itself
     if (event == "OnClick") {
         if (auto* menu = qobject_cast<QMenu*>(source)) {
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [events, menu] { events->Fire(menu, "OnClick"); });
+            QObject::connect(
+                menu, &QMenu::aboutToShow, menu, [events, menu] { events->Fire(menu, "OnClick"); });
             return;
         }
         if (auto* action = qobject_cast<QAction*>(source)) {
-            QObject::connect(action, &QAction::triggered, action,
-                             [events, action] { events->Fire(action, "OnClick"); });
+            QObject::connect(
+                action, &QAction::triggered, action, [events, action] { events->Fire(action, "OnClick"); });
             FollowMenuShortcutRules(action, events);
             return;
         }
@@ -92,8 +93,8 @@ void EventBinding::Connect(QObject* root, QObject* source, const QByteArray& eve
     }
     if (event == "OnDblClick") {
         if (auto* list = qobject_cast<TListBox*>(source)) {
-            QObject::connect(list, &TListBox::DblClick, list,
-                             [events, list] { events->Fire(list, "OnDblClick"); });
+            QObject::connect(
+                list, &TListBox::DblClick, list, [events, list] { events->Fire(list, "OnDblClick"); });
             return;
         }
     }

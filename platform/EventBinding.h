@@ -14,8 +14,7 @@
 #include <utility>
 
 // One published handler of a form: its name and its method.
-template <class Form>
-struct Published {
+template <class Form> struct Published {
     const char* name;
     void (Form::*method)(QObject* sender);
 };

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 FirstActivation::FirstActivation(QWidget* form, std::function<void()> onActivate)
-    : QObject(form), onActivate_(std::move(onActivate))
+    : QObject(form)
+    , onActivate_(std::move(onActivate))
 {
     form->installEventFilter(this);
 }

@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TListBox::TListBox(QWidget* parent) : QListView(parent)
+TListBox::TListBox(QWidget* parent)
+    : QListView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -30,7 +31,8 @@ void TListBox::SetItemIndex(int index)
     selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
 }
 
-QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
 {
     QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
     // Ctrl with a click or a key would take the selection away.

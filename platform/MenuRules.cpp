@@ -34,7 +34,9 @@ QList<QMenu*> EnclosingMenus(QAction* action)
 class ShortcutRules : public QObject {
   public:
     ShortcutRules(QAction* action, std::shared_ptr<const BoundEvents> events)
-        : QObject(action), action_(action), events_(std::move(events))
+        : QObject(action)
+        , action_(action)
+        , events_(std::move(events))
     {
     }
 

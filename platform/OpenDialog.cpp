@@ -26,7 +26,7 @@ class PatternFileDialog : public QFileDialog {
             // A folder in front of the pattern is one of the listed folder.
             QFileInfo pattern(directory(), typed);
             setDirectory(pattern.absolutePath());
-            listing->setNameFilters({pattern.fileName()});
+            listing->setNameFilters({ pattern.fileName() });
             return;
         }
         QFileDialog::accept();

@@ -14,7 +14,10 @@ class TOpenDialog : public TCommonDialog {
     Q_PROPERTY(QString Filter READ Filter WRITE SetFilter)
 
   public:
-    explicit TOpenDialog(QWidget* parent = nullptr) : TCommonDialog(parent) {}
+    explicit TOpenDialog(QWidget* parent = nullptr)
+        : TCommonDialog(parent)
+    {
+    }
 
     QString FileName() const { return fileName_; }
     void SetFileName(const QString& name) { fileName_ = name; }

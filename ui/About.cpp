@@ -15,16 +15,46 @@ QString Shown(std::string_view bytes)
 
 } // namespace
 
-QString TAboutDialog::Caption() const { return ToScreen(caption_); }
-void TAboutDialog::SetCaption(const QString& text) { caption_ = FromScreen(text); }
-QString TAboutDialog::ProductName() const { return ToScreen(productName_); }
-void TAboutDialog::SetProductName(const QString& text) { productName_ = FromScreen(text); }
-QString TAboutDialog::Comments() const { return ToScreen(comments_); }
-void TAboutDialog::SetComments(const QString& text) { comments_ = FromScreen(text); }
-QString TAboutDialog::Version() const { return ToScreen(version_); }
-void TAboutDialog::SetVersion(const QString& text) { version_ = FromScreen(text); }
-QString TAboutDialog::Copyright() const { return ToScreen(copyright_); }
-void TAboutDialog::SetCopyright(const QString& text) { copyright_ = FromScreen(text); }
+QString TAboutDialog::Caption() const
+{
+    return ToScreen(caption_);
+}
+void TAboutDialog::SetCaption(const QString& text)
+{
+    caption_ = FromScreen(text);
+}
+QString TAboutDialog::ProductName() const
+{
+    return ToScreen(productName_);
+}
+void TAboutDialog::SetProductName(const QString& text)
+{
+    productName_ = FromScreen(text);
+}
+QString TAboutDialog::Comments() const
+{
+    return ToScreen(comments_);
+}
+void TAboutDialog::SetComments(const QString& text)
+{
+    comments_ = FromScreen(text);
+}
+QString TAboutDialog::Version() const
+{
+    return ToScreen(version_);
+}
+void TAboutDialog::SetVersion(const QString& text)
+{
+    version_ = FromScreen(text);
+}
+QString TAboutDialog::Copyright() const
+{
+    return ToScreen(copyright_);
+}
+void TAboutDialog::SetCopyright(const QString& text)
+{
+    copyright_ = FromScreen(text);
+}
 
 bool TAboutDialog::Execute()
 {

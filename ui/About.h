@@ -22,7 +22,10 @@ class TAboutDialog : public TCommonDialog {
     enum TLanguage : std::uint8_t { Dutch = 0, English = 1 };
     Q_ENUM(TLanguage)
 
-    explicit TAboutDialog(QWidget* parent = nullptr) : TCommonDialog(parent) {}
+    explicit TAboutDialog(QWidget* parent = nullptr)
+        : TCommonDialog(parent)
+    {
+    }
 
     // Builds, fills and shows an About box; true when it was closed with OK.
     bool Execute();

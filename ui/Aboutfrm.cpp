@@ -4,7 +4,8 @@
 
 #include <QStyle>
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent)
 {
     setupUi(this);
     // The OK glyph of the desktop's style; a form cannot name it.

@@ -10,14 +10,16 @@ class EntryListModel : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    explicit EntryListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit EntryListModel(QObject* parent = nullptr)
+        : QAbstractListModel(parent)
+    {
+    }
 
     const EntryList& Entries() const { return entries_; }
 
     // Runs change on the entries; the view learns of it once, when it ends,
     // also when it fails.
-    template <class Edit>
-    void Change(Edit&& edit)
+    template <class Edit> void Change(Edit&& edit)
     {
         ResetScope scope(*this);
         edit(entries_);
@@ -29,7 +31,11 @@ class EntryListModel : public QAbstractListModel {
   private:
     class ResetScope {
       public:
-        explicit ResetScope(EntryListModel& model) : model_(model) { model_.beginResetModel(); }
+        explicit ResetScope(EntryListModel& model)
+            : model_(model)
+        {
+            model_.beginResetModel();
+        }
         ~ResetScope() { model_.endResetModel(); }
         ResetScope(const ResetScope&) = delete;
         ResetScope& operator=(const ResetScope&) = delete;

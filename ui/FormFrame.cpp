@@ -8,7 +8,7 @@ namespace {
 void Fix(QWidget* window, Qt::WindowFlags flags)
 {
     window->setWindowFlags(flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     // Forms without a layout have no size hint; their .ui gives the size.
     window->setFixedSize(window->sizeHint().expandedTo(window->minimumSize()));
     CentreOnScreen(window);

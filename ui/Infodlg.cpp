@@ -4,7 +4,8 @@
 
 TInfoForm* InfoForm = nullptr;
 
-TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
+TInfoForm::TInfoForm(QWidget* parent)
+    : QDialog(parent)
 {
     setupUi(this);
     SetDialogFrame(this);

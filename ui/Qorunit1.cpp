@@ -30,7 +30,8 @@ QString Panel(std::string_view value)
 // Shown again however the selection ends.
 class HiddenWhileSelecting {
   public:
-    explicit HiddenWhileSelecting(QWidget* list) : list_(list)
+    explicit HiddenWhileSelecting(QWidget* list)
+        : list_(list)
     {
         list_->hide();
         // Paint the label the list uncovers before the work starts.
@@ -46,28 +47,29 @@ class HiddenWhileSelecting {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent)
 {
     setupUi(this);
     items_ = new EntryListModel(this);
     ListBox1->setModel(items_);
     SetMainFrame(this);
     binding_ = std::make_unique<EventBinding>(this, this,
-                                              std::initializer_list<Published<TMainForm>>{
-                                                  {"FormCreate", &TMainForm::FormCreate},
-                                                  {"FormDestroy", &TMainForm::FormDestroy},
-                                                  {"FormActivate", &TMainForm::FormActivate},
-                                                  {"Bestand1Click", &TMainForm::Bestand1Click},
-                                                  {"Openen1Click", &TMainForm::Openen1Click},
-                                                  {"Herladen1Click", &TMainForm::Herladen1Click},
-                                                  {"Afsluiten1Click", &TMainForm::Afsluiten1Click},
-                                                  {"Selecteren1Click", &TMainForm::Selecteren1Click},
-                                                  {"Basisgebied1Click", &TMainForm::Basisgebied1Click},
-                                                  {"Kenrwoord1Click", &TMainForm::Kenrwoord1Click},
-                                                  {"Info1Click", &TMainForm::Info1Click},
-                                                  {"ListBox1Click", &TMainForm::ListBox1Click},
-                                                  {"ListBox1DblClick", &TMainForm::ListBox1DblClick},
-                                              });
+        std::initializer_list<Published<TMainForm>> {
+            { "FormCreate", &TMainForm::FormCreate },
+            { "FormDestroy", &TMainForm::FormDestroy },
+            { "FormActivate", &TMainForm::FormActivate },
+            { "Bestand1Click", &TMainForm::Bestand1Click },
+            { "Openen1Click", &TMainForm::Openen1Click },
+            { "Herladen1Click", &TMainForm::Herladen1Click },
+            { "Afsluiten1Click", &TMainForm::Afsluiten1Click },
+            { "Selecteren1Click", &TMainForm::Selecteren1Click },
+            { "Basisgebied1Click", &TMainForm::Basisgebied1Click },
+            { "Kenrwoord1Click", &TMainForm::Kenrwoord1Click },
+            { "Info1Click", &TMainForm::Info1Click },
+            { "ListBox1Click", &TMainForm::ListBox1Click },
+            { "ListBox1DblClick", &TMainForm::ListBox1DblClick },
+        });
     new FirstActivation(this, [this] { binding_->Fire(this, "OnActivate"); });
     ListBox1->setFocus();
     binding_->Fire(this, "OnCreate");
@@ -151,8 +153,7 @@ void TMainForm::Selecteren1Click(QObject*)
     Kenrwoord1->setEnabled(any);
 }
 
-template <class Select>
-void TMainForm::RunSelection(Select&& select)
+template <class Select> void TMainForm::RunSelection(Select&& select)
 {
     {
         HiddenWhileSelecting hidden(ListBox1);

@@ -64,8 +64,7 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
 
     void ShowCount();
     // Narrows the entries with select while the list box is hidden.
-    template <class Select>
-    void RunSelection(Select&& select);
+    template <class Select> void RunSelection(Select&& select);
 
     EntryListModel* items_;
     std::unique_ptr<EventBinding> binding_;

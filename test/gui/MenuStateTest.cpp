@@ -40,7 +40,7 @@ void MenuStateTest::herladenStaysOffUntilBestandOpens()
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
         QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
     }
-    QCOMPARE(viewer.Names(), QStringList{"Het Digitale Dijkhuis"});
+    QCOMPARE(viewer.Names(), QStringList { "Het Digitale Dijkhuis" });
 
     // Herladen was computed before the first list was opened.
     viewer.Key(Qt::Key_H, Qt::ControlModifier);
@@ -69,7 +69,7 @@ void MenuStateTest::ctrlORecomputesHerladen()
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
         QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
     }
-    QCOMPARE(viewer.Names(), (QStringList{"Grachtenmodem", "Amigaplein Zuid"}));
+    QCOMPARE(viewer.Names(), (QStringList { "Grachtenmodem", "Amigaplein Zuid" }));
     viewer.Key(Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(viewer.Names().size(), 2);
 

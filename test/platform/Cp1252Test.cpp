@@ -66,7 +66,8 @@ void Cp1252Test::unencodable_data()
     QTest::newRow("A with macron") << QString(QChar(0x0100)) << QByteArray("?") << false;
     QTest::newRow("o with double acute") << QString("Gy\u0151r") << QByteArray("Gy?r") << false;
     QTest::newRow("CJK") << QString("\u4E2D!") << QByteArray("?!") << false;
-    QTest::newRow("outside the BMP is two units") << QString::fromUcs4(U"\U0001F600") << QByteArray("??") << false;
+    QTest::newRow("outside the BMP is two units")
+        << QString::fromUcs4(U"\U0001F600") << QByteArray("??") << false;
     QTest::newRow("euro sign") << QString("\u20AC 5") << QByteArray("\x80 5") << true;
     QTest::newRow("cafe") << QString("Caf\u00E9") << QByteArray("Caf\xE9") << true;
     QTest::newRow("a question mark") << QString("?") << QByteArray("?") << true;

@@ -71,7 +71,8 @@ void Modals::ActivateBeneath()
     if (next != nullptr && next->isVisible()) {
         next->activateWindow();
         if (!QTest::qWaitForWindowActive(next))
-            problems_ << QStringLiteral("%1 not active again").arg(QLatin1String(next->metaObject()->className()));
+            problems_
+                << QStringLiteral("%1 not active again").arg(QLatin1String(next->metaObject()->className()));
     }
 }
 
