@@ -53,13 +53,18 @@ void TListBox::mousePressEvent(QMouseEvent* event)
     emit Click();
 }
 
-void TListBox::mouseMoveEvent(QMouseEvent* event)
+template <class Handle> void TListBox::ClickIfMoved(Handle handle)
 {
     int before = ItemIndex();
-    QListView::mouseMoveEvent(event);
+    handle();
     int after = ItemIndex();
     if (after != before && after >= 0)
         emit Click();
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    ClickIfMoved([&] { QListView::mouseMoveEvent(event); });
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -78,9 +83,5 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TListBox::keyPressEvent(QKeyEvent* event)
 {
-    int before = ItemIndex();
-    QListView::keyPressEvent(event);
-    int after = ItemIndex();
-    if (after != before && after >= 0)
-        emit Click();
+    ClickIfMoved([&] { QListView::keyPressEvent(event); });
 }

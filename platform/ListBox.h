@@ -32,4 +32,8 @@ class TListBox : public QListView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Runs the base class's handler; Click when it moved the selection.
+    template <class Handle> void ClickIfMoved(Handle handle);
 };
