@@ -75,7 +75,10 @@ String255 CountStatusText(int count)
 
 void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer)
 {
-    list.Clear();
-    Finally(
-        [&] { ReadFile(list, path, observer); }, [&] { observer.ShowStatus(CountStatusText(list.Count())); });
+    list.ClearKeepingBlocks();
+    Finally([&] { ReadFile(list, path, observer); },
+        [&] {
+            list.ReleaseSpare();
+            observer.ShowStatus(CountStatusText(list.Count()));
+        });
 }

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -37,6 +41,21 @@ template <class Slot> void StreamEntry(Slot& to, const TBBS& from) noexcept
 
 } // namespace
 
+EntryList::Block EntryList::NewBlock()
+{
+    // The slots are trivial, so the storage holds them as it is.
+    void* block = ::operator new(kBlockBytes, std::align_val_t { kBlockBytes });
+#if defined(MADV_HUGEPAGE)
+    ::madvise(block, kBlockBytes, MADV_HUGEPAGE); // a hint; without it the list is only slower
+#endif
+    return Block(static_cast<Slot*>(block));
+}
+
+void EntryList::BlockDelete::operator()(Slot* block) const noexcept
+{
+    ::operator delete(block, std::align_val_t { kBlockBytes });
+}
+
 const TBBS& EntryList::Entry(int index) const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= count_)
@@ -47,7 +66,7 @@ const TBBS& EntryList::Entry(int index) const
 void EntryList::Append(const TBBS& entry)
 {
     if (count_ == blocks_.size() * kBlockSize) {
-        blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kBlockSize));
+        blocks_.push_back(NewBlock());
     }
     StreamEntry(blocks_[count_ / kBlockSize][count_ % kBlockSize], entry);
     ++count_;

@@ -6,6 +6,10 @@
 // allocation per entry and no pointer per entry. Deleting and selecting
 // close the gaps in one pass and release the blocks no longer needed.
 // An entry's address holds until the list next changes.
+//
+// A block is 2 MiB, aligned to its size, so that the kernel can back it
+// with one huge page: handing out a million entries' memory page by page
+// costs more than reading them.
 #pragma once
 
 #include "Bbs.h"
@@ -28,6 +32,11 @@ class EntryList {
     void Append(std::unique_ptr<TBBS> entry) { Append(*entry); }
     void Delete(int index);
     void Clear() noexcept;
+    // Empties the list but keeps its blocks for the entries that follow,
+    // so that reading a list again writes into memory the process has;
+    // ReleaseSpare gives back the blocks they did not need.
+    void ClearKeepingBlocks() noexcept { count_ = 0; }
+    void ReleaseSpare() noexcept { Truncate(count_); }
 
     // Keeps, in their order, the entries for which keep is true and
     // releases the others, in one pass. Returns the count kept.
@@ -54,7 +63,13 @@ class EntryList {
     struct alignas(16) Slot {
         unsigned char bytes[(sizeof(TBBS) + 15) / 16 * 16];
     };
-    static constexpr std::size_t kBlockSize = 1024;
+    static constexpr std::size_t kBlockBytes = std::size_t { 2 } << 20;
+    static constexpr std::size_t kBlockSize = kBlockBytes / sizeof(Slot);
+    struct BlockDelete {
+        void operator()(Slot* block) const noexcept;
+    };
+    using Block = std::unique_ptr<Slot[], BlockDelete>;
+    static Block NewBlock();
 
     TBBS& At(std::size_t i) const noexcept
     {
@@ -63,6 +78,6 @@ class EntryList {
     // Drops the entries from count on and the blocks they leave empty.
     void Truncate(std::size_t count) noexcept;
 
-    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    std::vector<Block> blocks_;
     std::size_t count_ = 0;
 };

@@ -90,11 +90,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [records, at least 10]\n", argv[0]);
         return 2;
     }
-    // Freed memory stays with the process, so that repeated runs measure
-    // the reader rather than the kernel handing out fresh pages; the first
-    // run, which pays for them, is shown on its own.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest it takes
     std::filesystem::path dir
         = std::filesystem::temp_directory_path() / ("revevad-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -120,11 +115,14 @@ int main(int argc, char** argv)
     Clock::time_point coldStart = Clock::now();
     ReadBbsList(list, listPath, window);
     double cold = std::chrono::duration<double>(Clock::now() - coldStart).count();
-    std::printf("ReadBbsList, first run: %.1f ms, %.0f MB/s (the heap still growing, page faults included)\n",
+    std::printf("ReadBbsList, first run: %.1f ms, %.0f MB/s (into fresh memory, page faults included)\n",
         cold * 1e3, megabytes / cold);
+    // Reading again writes into the blocks the list kept, as Herladen does:
+    // these runs measure the reader, not the kernel handing out pages.
     double reader = BestSeconds(
-        5, [&] { list.Clear(); }, [&] { ReadBbsList(list, listPath, window); });
-    std::printf("ReadBbsList, best of 5: %d entries, %.1f ms, %.0f MB/s, %.2fx the floor (target <= 4)\n",
+        5, [] {}, [&] { ReadBbsList(list, listPath, window); });
+    std::printf(
+        "ReadBbsList again, best of 5: %d entries, %.1f ms, %.0f MB/s, %.2fx the floor (target <= 4)\n",
         list.Count(), reader * 1e3, megabytes / reader, reader / floor);
 
     list.Clear();

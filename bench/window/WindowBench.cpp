@@ -67,9 +67,13 @@ int main(int argc, char** argv)
             ;
     }
 
+    // Each reader reads twice: first into fresh memory, then again, as
+    // Herladen does, into memory the process already has.
     EntryList core;
     SilentObserver silent;
-    double coreTime = Seconds([&] { ReadBbsList(core, path, silent); });
+    auto coreRead = [&] { ReadBbsList(core, path, silent); };
+    double coreFirst = Seconds(coreRead);
+    double coreAgain = Seconds(coreRead);
     int count = core.Count();
     core.Clear();
 
@@ -77,11 +81,13 @@ int main(int argc, char** argv)
     Program program;
     MainForm->show();
     QApplication::processEvents();
-    double windowTime = Seconds([&] {
+    auto windowRead = [&] {
         MainForm->ReadBbsList(QString::fromLocal8Bit(argv[1]));
         MainForm->ListBox1->SetItemIndex(0);
         QApplication::processEvents();
-    });
+    };
+    double windowFirst = Seconds(windowRead);
+    double windowAgain = Seconds(windowRead);
     double peak = PeakBytes();
 
     Answer(keyword);
@@ -93,9 +99,9 @@ int main(int argc, char** argv)
     int afterArea = MainForm->Entries().Count();
 
     std::printf("entries                    %d\n", count);
-    std::printf("core reader                %.3f s\n", coreTime);
-    std::printf("window ReadBbsList         %.3f s  (%.0f%% of the core reader)\n", windowTime,
-        100.0 * windowTime / coreTime);
+    std::printf("core reader                %.3f s, again %.3f s\n", coreFirst, coreAgain);
+    std::printf("window ReadBbsList         %.3f s, again %.3f s  (%.0f%% and %.0f%% of the core reader)\n",
+        windowFirst, windowAgain, 100.0 * windowFirst / coreFirst, 100.0 * windowAgain / coreAgain);
     std::printf("keyword selection \"%s\"     %.3f s  (%d kept)\n", keyword.toLocal8Bit().constData(),
         keywordTime, afterKeyword);
     std::printf("base-area selection %s     %.3f s  (%d kept)\n", code.toLocal8Bit().constData(), areaTime,

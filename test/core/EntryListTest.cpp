@@ -53,3 +53,27 @@ TEST(EntryList, KeepIfKeepsTheOrderOfWhatItKeeps)
     EXPECT_EQ(list.Text(2), "k3");
     EXPECT_EQ(list.KeepIf([](const TBBS&) noexcept { return false; }), 0);
 }
+
+// Enough entries for three blocks of the list: deleting and keeping move
+// entries across the edges of blocks and release the emptied ones.
+TEST(EntryList, DeleteAndKeepIfAcrossBlocks)
+{
+    constexpr int kCount = 15000;
+    EntryList list;
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i) {
+        list.Append(Named(std::to_string(i)));
+        expected.push_back(i);
+    }
+    for (int index : { 9000, 6897, 6897, 0 }) {
+        list.Delete(index);
+        expected.erase(expected.begin() + index);
+    }
+    list.KeepIf([](const TBBS& e) noexcept { return (e.Name.View().back() - '0') % 3 != 0; });
+    std::erase_if(expected, [](int i) { return i % 10 % 3 == 0; });
+    ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < list.Count(); ++i)
+        ASSERT_EQ(list.Text(i), std::to_string(expected[static_cast<std::size_t>(i)])) << "index " << i;
+    list.Append(Named("last"));
+    EXPECT_EQ(list.Text(list.Count() - 1), "last");
+}

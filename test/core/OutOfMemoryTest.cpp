@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
+#include <set>
 
 namespace {
 
@@ -28,15 +29,44 @@ class FixedObserver : public ReadObserver {
 
 } // namespace
 
-void* operator new(std::size_t size)
+namespace {
+
+void TakeFromBudget()
 {
     if (allocationsLeft == 0)
         throw std::bad_alloc();
     if (allocationsLeft > 0)
         --allocationsLeft;
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    TakeFromBudget();
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
+}
+
+// The entry list's blocks come from here.
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    TakeFromBudget();
+    auto align = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
 }
 
 void operator delete(void* p) noexcept
@@ -51,16 +81,20 @@ void operator delete(void* p, std::size_t) noexcept
 
 TEST(OutOfMemory, EveryFailedAllocationKeepsWhatWasRead)
 {
+    // More entries than one block of the list holds, so that a block
+    // fails halfway through the reading too.
+    constexpr int kRecords = 10000;
     std::string bytes;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < kRecords; ++i)
         bytes += Record({ Columns({ { 1, "BBS " + std::to_string(i) }, { 32, "0" } }) });
     TempDir dir;
     std::string path = dir.Write("list.lst", bytes);
     EntryList full;
     ReadQuietly(full, path);
-    ASSERT_EQ(full.Count(), 40);
+    ASSERT_EQ(full.Count(), kRecords);
     std::vector<std::string> all = Names(full);
 
+    std::set<int> kept;
     bool completed = false;
     for (long budget = 0; !completed; ++budget) {
         EntryList list;
@@ -75,6 +109,7 @@ TEST(OutOfMemory, EveryFailedAllocationKeepsWhatWasRead)
         allocationsLeft = -1;
         std::vector<std::string> names = Names(list);
         ASSERT_LE(names.size(), all.size());
+        kept.insert(list.Count());
         EXPECT_TRUE(std::equal(names.begin(), names.end(), all.begin())) << "budget " << budget;
         EXPECT_EQ(observer.Last(), " BBS'en: " + std::to_string(list.Count())) << "budget " << budget;
         if (observer.count > 2) {
@@ -82,4 +117,6 @@ TEST(OutOfMemory, EveryFailedAllocationKeepsWhatWasRead)
         }
     }
     ASSERT_TRUE(completed);
+    // Some failure came after a whole block was filled.
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](int count) { return count > 0 && count < kRecords; }));
 }
