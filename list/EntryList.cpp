@@ -44,7 +44,7 @@ template <class Slot> void StreamEntry(Slot& to, const TBBS& from) noexcept
 EntryList::Block EntryList::NewBlock()
 {
     // The slots are trivial, so the storage holds them as it is.
-    void* block = ::operator new(kBlockBytes, std::align_val_t { kBlockBytes });
+    void* block = ::operator new (kBlockBytes, std::align_val_t { kBlockBytes });
 #if defined(MADV_HUGEPAGE)
     ::madvise(block, kBlockBytes, MADV_HUGEPAGE); // a hint; without it the list is only slower
 #endif
@@ -53,7 +53,7 @@ EntryList::Block EntryList::NewBlock()
 
 void EntryList::BlockDelete::operator()(Slot* block) const noexcept
 {
-    ::operator delete(block, std::align_val_t { kBlockBytes });
+    ::operator delete (block, std::align_val_t { kBlockBytes });
 }
 
 const TBBS& EntryList::Entry(int index) const

@@ -118,5 +118,6 @@ TEST(OutOfMemory, EveryFailedAllocationKeepsWhatWasRead)
     }
     ASSERT_TRUE(completed);
     // Some failure came after a whole block was filled.
-    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](int count) { return count > 0 && count < kRecords; }));
+    EXPECT_TRUE(
+        std::any_of(kept.begin(), kept.end(), [](int count) { return count > 0 && count < kRecords; }));
 }
