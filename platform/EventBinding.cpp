@@ -27,16 +27,18 @@ std::logic_error BindingError(QObject* source, const QByteArray& event, const st
     return std::logic_error(source->objectName().toStdString() + "." + event.toStdString() + ": " + what);
 }
 
+// Runs source's handler for event, guarded, each time source emits signal.
+template <class Source, class Signal>
+void FireOn(Source* source, Signal signal, const char* event, std::shared_ptr<const BoundEvents> events)
+{
+    QObject::connect(source, signal, source, [events, source, event] { events->Fire(source, event); });
+}
+
 } // namespace
 
 void BoundEvents::Add(QObject* source, const QByteArray& event, Handler handler)
 {
     handlers_.insert({ source, event }, std::move(handler));
-}
-
-bool BoundEvents::Has(QObject* source, const char* event) const
-{
-    return handlers_.contains({ source, QByteArray(event) });
 }
 
 void BoundEvents::Invoke(QObject* source, const char* event) const
@@ -76,25 +78,22 @@ void EventBinding::Connect(QObject* root, QObject* source, const QByteArray& eve
         return; // the form fires these itself
     if (event == "OnClick") {
         if (auto* menu = qobject_cast<QMenu*>(source)) {
-            QObject::connect(
-                menu, &QMenu::aboutToShow, menu, [events, menu] { events->Fire(menu, "OnClick"); });
+            FireOn(menu, &QMenu::aboutToShow, "OnClick", events);
             return;
         }
         if (auto* action = qobject_cast<QAction*>(source)) {
-            QObject::connect(
-                action, &QAction::triggered, action, [events, action] { events->Fire(action, "OnClick"); });
+            FireOn(action, &QAction::triggered, "OnClick", events);
             FollowMenuShortcutRules(action, events);
             return;
         }
         if (auto* list = qobject_cast<TListBox*>(source)) {
-            QObject::connect(list, &TListBox::Click, list, [events, list] { events->Fire(list, "OnClick"); });
+            FireOn(list, &TListBox::Click, "OnClick", events);
             return;
         }
     }
     if (event == "OnDblClick") {
         if (auto* list = qobject_cast<TListBox*>(source)) {
-            QObject::connect(
-                list, &TListBox::DblClick, list, [events, list] { events->Fire(list, "OnDblClick"); });
+            FireOn(list, &TListBox::DblClick, "OnDblClick", events);
             return;
         }
     }

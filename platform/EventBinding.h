@@ -25,7 +25,6 @@ class BoundEvents {
     using Handler = std::function<void(QObject* sender)>;
 
     void Add(QObject* source, const QByteArray& event, Handler handler);
-    bool Has(QObject* source, const char* event) const;
 
     // Runs source's handler for event, unguarded; does nothing when none is
     // bound. Only for callers that are themselves inside the boundary.

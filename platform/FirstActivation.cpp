@@ -12,8 +12,9 @@ FirstActivation::FirstActivation(QWidget* form, std::function<void()> onActivate
 
 bool FirstActivation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!done_ && event->type() == QEvent::WindowActivate && watched == parent()) {
-        done_ = true;
+    if (event->type() == QEvent::WindowActivate && watched == parent()) {
+        // Once is all: the form's later events pass by untouched.
+        watched->removeEventFilter(this);
         onActivate_();
     }
     return false;

@@ -17,5 +17,4 @@ class FirstActivation : public QObject {
 
   private:
     std::function<void()> onActivate_;
-    bool done_ = false;
 };

@@ -5,6 +5,12 @@
 
 namespace {
 
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 void Fix(QWidget* window, Qt::WindowFlags flags)
 {
     window->setWindowFlags(flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -24,10 +30,4 @@ void SetDialogFrame(QWidget* dialog)
 void SetMainFrame(QWidget* window)
 {
     Fix(window, Qt::Window | Qt::WindowMinimizeButtonHint);
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    if (QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
 }

@@ -8,5 +8,3 @@ void SetDialogFrame(QWidget* dialog);
 
 // A fixed main-window frame with a minimise but no maximise button.
 void SetMainFrame(QWidget* window);
-
-void CentreOnScreen(QWidget* window);

@@ -179,7 +179,7 @@ void TMainForm::Kenrwoord1Click(QObject*)
         if (canMatch)
             SelectByKeyword(entries, keyword);
         else
-            entries.KeepIf([](const TBBS&) noexcept { return false; });
+            entries.Clear();
     });
 }
 

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <malloc.h>
 #include <string>
@@ -58,9 +57,13 @@ std::size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// Writes bytes to path and returns the path.
 std::string WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!WriteBytes(path.string(), bytes)) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
     return path.string();
 }
 

@@ -4,19 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-
-namespace {
-
-bool WriteFile(const char* path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,8 +12,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::size_t count = std::strtoull(argv[1], nullptr, 10);
-    if (!WriteFile(argv[2], SyntheticList(count))
-        || (argc == 4 && !WriteFile(argv[3], SyntheticAreaTable()))) {
+    if (!WriteBytes(argv[2], SyntheticList(count))
+        || (argc == 4 && !WriteBytes(argv[3], SyntheticAreaTable()))) {
         std::perror("write");
         return 1;
     }

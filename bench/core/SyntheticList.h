@@ -17,3 +17,6 @@ std::string SyntheticList(std::size_t count, std::uint64_t seed = 1);
 
 // SyntheticAreaLines() as a Basis.trf.
 std::string SyntheticAreaTable();
+
+// Writes bytes as the whole file at path; false when that fails.
+bool WriteBytes(const std::string& path, const std::string& bytes);
