@@ -107,6 +107,20 @@ TEST(TrimRight, RemovesTrailingSpacesOnly)
         { "a\0 "sv, "a\0"sv },
         { "     ", "" },
         { "abc", "abc" },
+        // Longer than one eight-byte step: the last character kept at each
+        // place in a step, and runs of blanks across steps.
+        { "abcdefgh", "abcdefgh" },
+        { "abcdefgh        ", "abcdefgh" },
+        { "abcdefg         ", "abcdefg" },
+        { "a               ", "a" },
+        { "a                ", "a" },
+        { "                 ", "" },
+        { "abcdefghi       ", "abcdefghi" },
+        { "x          y      ", "x          y" },
+        { "\t               ", "\t" },
+        { "abc\0        "sv, "abc\0"sv },
+        { "  a b c d e f g h i j k l m n o p q r s t u v w x y z   ",
+            "  a b c d e f g h i j k l m n o p q r s t u v w x y z" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(TrimRight(c.s), c.want) << '[' << c.s << ']';
@@ -124,11 +138,15 @@ TEST(RemoveChars, DropsEveryMemberAndClosesUp)
 
 TEST(UpperCaseAscii, ChangesOnlyAToZ)
 {
-    for (int b = 0; b < 256; ++b) {
-        char c = static_cast<char>(b);
-        char want = (b >= 'a' && b <= 'z') ? static_cast<char>(b - 32) : c;
-        EXPECT_EQ(UpperCaseAscii(c), want) << "byte " << b;
-    }
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    // Every byte in order, with a to z in their capitals.
+    const std::string want = bytes.substr(0, 'a') + "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + bytes.substr('z' + 1);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(UpperCaseAscii(bytes[b]), want[b]) << "byte " << b;
+    EXPECT_EQ(UpperCaseAscii(std::string_view(bytes).substr(0, 128)).View(), want.substr(0, 128));
+    EXPECT_EQ(UpperCaseAscii(std::string_view(bytes).substr(128)).View(), want.substr(128));
     EXPECT_EQ(UpperCaseAscii("abc XYZ {`@} caf\xe9 \xff\0z"sv).View(), "ABC XYZ {`@} CAF\xe9 \xff\0Z"sv);
     EXPECT_EQ(UpperCaseAscii(std::string(300, 'q')).View(), std::string(255, 'Q'));
 }
