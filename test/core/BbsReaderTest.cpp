@@ -4,7 +4,9 @@
 #include "list/HostFile.h"
 
 #include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,26 @@ std::vector<std::string> NamesRead(std::string_view bytes)
 }
 
 using Names_ = std::vector<std::string>;
+
+// While it lives, a process run as root has the rights of "nobody".
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser()
+    {
+        if (root_ && ::seteuid(65534) != 0)
+            throw std::runtime_error("seteuid failed");
+    }
+    ~AsOrdinaryUser()
+    {
+        if (root_ && ::seteuid(0) != 0)
+            std::abort();
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+  private:
+    bool root_ = ::geteuid() == 0;
+};
 
 } // namespace
 
@@ -243,13 +265,15 @@ TEST(BbsReader, TooManyOpenFiles)
     EXPECT_EQ(list.Count(), 1);
 }
 
+// Root opens every file, so as root the test reads with the rights of an
+// ordinary user: the file's own mode must be what refuses it.
 TEST(BbsReader, AccessDenied)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens every file";
     TempDir dir;
     std::string path = dir.Write("list.lst", Record({ Start("One") }));
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    AsOrdinaryUser user;
     EntryList list;
     try {
         ReadQuietly(list, path);
