@@ -4,16 +4,6 @@
 
 #include <QCursor>
 
-namespace {
-
-QString& Title()
-{
-    static QString title;
-    return title;
-}
-
-} // namespace
-
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -29,17 +19,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         HandleException();
         return true;
     }
-}
-
-void SetApplicationTitle(const QString& title)
-{
-    Title() = title;
-    QCoreApplication::setApplicationName(title);
-}
-
-QString ApplicationTitle()
-{
-    return Title();
 }
 
 void ProcessMessages()

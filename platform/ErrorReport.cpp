@@ -1,7 +1,8 @@
 #include "ErrorReport.h"
 
-#include "Application.h"
+#include "ApplicationTitle.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <new>

@@ -1,6 +1,5 @@
 #include "EventBinding.h"
 
-#include "ErrorReport.h"
 #include "ListBox.h"
 #include "MenuRules.h"
 
@@ -35,23 +34,6 @@ void FireOn(Source* source, Signal signal, const char* event, std::shared_ptr<co
 }
 
 } // namespace
-
-void BoundEvents::Add(QObject* source, const QByteArray& event, Handler handler)
-{
-    handlers_.insert({ source, event }, std::move(handler));
-}
-
-void BoundEvents::Invoke(QObject* source, const char* event) const
-{
-    auto found = handlers_.constFind({ source, QByteArray(event) });
-    if (found != handlers_.constEnd())
-        found.value()(source);
-}
-
-void BoundEvents::Fire(QObject* source, const char* event) const noexcept
-{
-    Guarded([&] { Invoke(source, event); });
-}
 
 void EventBinding::Bind(QObject* root, const QHash<QByteArray, BoundEvents::Handler>& byName)
 {

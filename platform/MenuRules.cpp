@@ -1,7 +1,7 @@
 #include "MenuRules.h"
 
+#include "BoundEvents.h"
 #include "ErrorReport.h"
-#include "EventBinding.h"
 
 #include <QAction>
 #include <QEvent>

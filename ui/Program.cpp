@@ -3,6 +3,7 @@
 #include "Infodlg.h"
 #include "Qorunit1.h"
 #include "platform/Application.h"
+#include "platform/ApplicationTitle.h"
 
 #include <QIcon>
 

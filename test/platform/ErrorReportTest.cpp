@@ -5,7 +5,7 @@
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "list/EntryList.h"
-#include "platform/Application.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/EventBinding.h"
 
 #include <QAction>
