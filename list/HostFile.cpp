@@ -1,5 +1,6 @@
 #include "HostFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +20,12 @@ bool IsOrdinaryFile(const std::string& path) noexcept
 }
 
 HostFile::HostFile(const std::string& path) noexcept
+    : faults_(HostFileFault::For(path))
 {
+    if (faults_.openError != 0) {
+        error_ = faults_.openError;
+        return;
+    }
     // O_NONBLOCK keeps a FIFO swapped in after the existence test from
     // blocking the open; the fstat below then refuses it.
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -32,7 +38,9 @@ HostFile::HostFile(const std::string& path) noexcept
         ::close(fd_);
         fd_ = -1;
         error_ = ENOENT;
+        return;
     }
+    size_ = static_cast<std::uint64_t>(info.st_size);
 }
 
 HostFile::~HostFile()
@@ -43,8 +51,23 @@ HostFile::~HostFile()
 
 long HostFile::Read(char* buffer, std::size_t size) noexcept
 {
+    long got = ReadAt(buffer, size, position_);
+    if (got < 0)
+        error_ = errno;
+    else
+        position_ += static_cast<std::uint64_t>(got);
+    return got;
+}
+
+long HostFile::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) const noexcept
+{
+    if (offset >= faults_.readFrom) {
+        errno = faults_.readError;
+        return -1;
+    }
+    size = static_cast<std::size_t>(std::min<std::uint64_t>(size, faults_.readFrom - offset));
     for (;;) {
-        ssize_t got = ::read(fd_, buffer, size);
+        ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
         if (got >= 0 || errno != EINTR)
             return static_cast<long>(got);
     }

@@ -1,8 +1,12 @@
 // The host's files as the readers need them: the ordinary-file test and a
-// read-only handle that is closed on every path.
+// read-only handle that is closed on every path. Tests make its calls fail
+// through HostFileFault.
 #pragma once
 
+#include "HostFileFault.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // A regular file after following links. Directories, FIFOs, devices and
@@ -26,11 +30,22 @@ class HostFile {
 
     bool IsOpen() const noexcept { return fd_ >= 0; }
     int Error() const noexcept { return error_; }
+    // The size when it was opened.
+    std::uint64_t Size() const noexcept { return size_; }
 
-    // Reads up to size bytes; 0 at the end of the file, -1 on a read error.
+    // Reads up to size bytes from where the last Read ended; 0 at the end
+    // of the file, -1 on a read error with the host's errno in Error().
     long Read(char* buffer, std::size_t size) noexcept;
+
+    // Reads up to size bytes from offset on, leaving Read's place alone;
+    // 0 at the end of the file, -1 on a read error with the host's errno in
+    // errno. Safe from several threads at once.
+    long ReadAt(char* buffer, std::size_t size, std::uint64_t offset) const noexcept;
 
   private:
     int fd_ = -1;
     int error_ = 0;
+    std::uint64_t size_ = 0;
+    std::uint64_t position_ = 0;
+    HostFileFault::Faults faults_;
 };

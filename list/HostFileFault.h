@@ -1,0 +1,56 @@
+// Test seam: makes the host's file calls fail for one file, the way a
+// refused open or a failing disk would, so that every file error can be
+// tested as any user, root included.
+//
+//   HostFileFault refused(path, HostFileFault::Open { EACCES });
+//       Opening the file fails with EACCES: the reader then fails with
+//       EInOutError::ForOpenFailure(EACCES), "File access denied", and the
+//       area table with "Cannot open file <path>".
+//   HostFileFault bad(path, HostFileFault::ReadFrom { 1000, EIO });
+//       Reads of the file fail with EIO from byte 1000 on: a read that
+//       starts before it delivers the bytes before it and stops there, a
+//       read that starts at or after it fails. The reader fails with
+//       "I/O error 100" and keeps the entries read before.
+//
+// The fault holds while the object lives and is removed when it dies. It
+// names the file itself (device and inode, taken when the fault is made),
+// not its spelling: any path that reaches the file is affected, any other
+// file is not, so a window test can fail the list but not Basis.trf. The
+// file must exist when the fault is made. A file takes on the faults that
+// stand when it is opened; reads are then as thread-safe as without one.
+// Where two faults of one kind stand for a file, the newer counts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+class HostFileFault {
+  public:
+    struct Open {
+        int error;
+    };
+    struct ReadFrom {
+        std::uint64_t offset;
+        int error;
+    };
+
+    // Throw std::runtime_error when path names no file.
+    HostFileFault(const std::string& path, Open fault);
+    HostFileFault(const std::string& path, ReadFrom fault);
+    ~HostFileFault();
+    HostFileFault(const HostFileFault&) = delete;
+    HostFileFault& operator=(const HostFileFault&) = delete;
+
+    // What a file opened now is to suffer; the host's file layer asks.
+    struct Faults {
+        int openError = 0; // 0: the open is not touched
+        std::uint64_t readFrom = UINT64_MAX;
+        int readError = 0;
+    };
+    // Cheap while no fault stands: no lock and no system call.
+    static Faults For(const std::string& path) noexcept;
+
+  private:
+    HostFileFault(const std::string& path, bool onOpen, Faults faults);
+};

@@ -1,0 +1,108 @@
+#include "Support.h"
+
+#include "list/Errors.h"
+#include "list/HostFile.h"
+#include "selection/AreaTable.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::string Start(std::string_view name)
+{
+    return Columns({ { 1, name }, { 32, "070-1234567" } });
+}
+
+} // namespace
+
+TEST(HostFileFault, OpeningTheFileFailsWithTheChosenError)
+{
+    TempDir dir;
+    std::string list = dir.Write("list.lst", Record({ Start("One") }));
+    std::string table = dir.Write("Basis.trf", "070 070 071\r\n");
+    std::string other = dir.Write("other.lst", Record({ Start("Other") }));
+    ASSERT_EQ(::symlink(list.c_str(), dir.PathOf("link.lst").c_str()), 0);
+    EntryList entries;
+    {
+        HostFileFault refusedList(list, HostFileFault::Open { EACCES });
+        HostFileFault refusedTable(table, HostFileFault::Open { EMFILE });
+        for (const std::string& path : { list, dir.PathOf("link.lst"), dir.PathOf("./list.lst") }) {
+            RecordingObserver observer;
+            try {
+                ReadBbsList(entries, path, observer);
+                ADD_FAILURE() << "the open succeeded: " << path;
+            } catch (const EInOutError& error) {
+                EXPECT_STREQ(error.what(), "File access denied") << path;
+            }
+            EXPECT_EQ(observer.events, std::vector<std::string> { "status: BBS'en: 0" });
+        }
+        AreaTable areas;
+        try {
+            areas.LoadFromFile(table);
+            ADD_FAILURE() << "the open succeeded";
+        } catch (const EFOpenError& error) {
+            EXPECT_EQ(error.what(), "Cannot open file " + table);
+        }
+        ReadQuietly(entries, other);
+        EXPECT_EQ(Names(entries), std::vector<std::string> { "Other" });
+    }
+    ReadQuietly(entries, list);
+    EXPECT_EQ(Names(entries), std::vector<std::string> { "One" });
+}
+
+// Reads from several threads at once: the bytes before the offset come
+// whole, a read that reaches it stops there, the next one fails.
+TEST(HostFileFault, ReadsFailFromTheOffsetOn)
+{
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 100000; ++i)
+        bytes += std::to_string(i) + ",";
+    std::string path = dir.Write("bytes", bytes);
+    constexpr std::uint64_t kFailFrom = 65537;
+    HostFileFault failing(path, HostFileFault::ReadFrom { kFailFrom, EIO });
+    const HostFile file(path);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.Size(), bytes.size());
+
+    std::vector<std::string> problems(8);
+    std::vector<std::thread> readers;
+    for (std::size_t t = 0; t < problems.size(); ++t)
+        readers.emplace_back([&, t] {
+            std::string window(4096 + t, '\0');
+            for (std::uint64_t offset = t * 97; offset < bytes.size(); offset += window.size() - 1) {
+                long got = file.ReadAt(window.data(), window.size(), offset);
+                std::uint64_t want = std::min<std::uint64_t>(window.size(), kFailFrom - offset);
+                if (offset >= kFailFrom ? got != -1 || errno != EIO : static_cast<std::uint64_t>(got) != want)
+                    problems[t] += "offset " + std::to_string(offset) + " got " + std::to_string(got) + "; ";
+                else if (got > 0 && window.compare(0, want, bytes, offset, want) != 0)
+                    problems[t] += "other bytes at " + std::to_string(offset) + "; ";
+            }
+        });
+    for (std::thread& reader : readers)
+        reader.join();
+    for (const std::string& problem : problems)
+        EXPECT_EQ(problem, "");
+}
+
+TEST(HostFileFault, TheReaderKeepsTheEntriesBeforeAFailedRead)
+{
+    TempDir dir;
+    std::string first = Record({ Start("One") });
+    std::string path = dir.Write("list.lst", first + Record({ Start("Two") }) + Record({ Start("Three") }));
+    HostFileFault failing(path, HostFileFault::ReadFrom { first.size() + 40, EIO });
+    EntryList list;
+    RecordingObserver observer;
+    try {
+        ReadBbsList(list, path, observer);
+        ADD_FAILURE() << "the read succeeded";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Code(), kReadErrorCode);
+        EXPECT_STREQ(error.what(), "I/O error 100");
+    }
+    EXPECT_EQ(Names(list), std::vector<std::string> { "One" });
+    EXPECT_EQ(observer.events.back(), "status: BBS'en: 1");
+}
