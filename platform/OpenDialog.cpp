@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QSettings>
 
 namespace {
 
@@ -53,4 +54,10 @@ bool TOpenDialog::Execute()
         return false;
     fileName_ = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
     return true;
+}
+
+void KeepDialogSettingsOffDisk()
+{
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }

@@ -33,3 +33,11 @@ class TOpenDialog : public TCommonDialog {
     QString fileName_;
     QString filter_;
 };
+
+// Qt's file dialog saves its folder history, view mode and layout into the
+// user's settings file as it closes, and that history tells which lists
+// were looked at. The program writes no file: this points the user
+// settings of this process below /dev/null, where nothing can be created,
+// not even by root, so the dialog starts fresh and saves nowhere. Call
+// once at start-up, before the first dialog.
+void KeepDialogSettingsOffDisk();

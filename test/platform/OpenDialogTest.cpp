@@ -80,6 +80,8 @@ class OpenDialogTest : public QObject {
 
 void OpenDialogTest::initTestCase()
 {
+    // As the program does: the runner's own settings stay untouched.
+    KeepDialogSettingsOffDisk();
     // One folder for the whole run: the dialog opens where the last one
     // was left, as it does for a user.
     dir_ = std::make_unique<QTemporaryDir>();
