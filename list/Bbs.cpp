@@ -11,12 +11,13 @@ char ColumnOr(std::string_view line, std::size_t column, char missing) noexcept
 }
 
 // Columns Column to Column + Width - 1 of line, trailing blanks removed,
-// stored into field. 255 bytes can be read from the start of a record's
-// line, so the fixed-size copy of AssignPadded stays inside them.
+// stored into field. The fixed-size copy of AssignPadded stays inside the
+// 255 bytes that a padded line offers.
 template <int Column, int Width, std::size_t N>
-void TakeColumns(ShortString<N>& field, std::string_view line) noexcept
+void TakeColumns(ShortString<N>& field, PaddedLine padded) noexcept
 {
     static_assert(static_cast<std::size_t>(Column - 1) + N <= String255::kCapacity);
+    std::string_view line = padded;
     std::string_view text = TrimRight(CopyText(line, Column, Width));
     field.AssignPadded(line.data() + (Column - 1), text.size());
 }
@@ -26,7 +27,7 @@ void TakeColumns(ShortString<N>& field, std::string_view line) noexcept
 void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept
 {
     static const CharSet kBlank = MakeCharSet(" ");
-    std::string_view first = lines[0];
+    PaddedLine first = lines[0];
 
     TakeColumns<1, 27>(entry.Name, first);
     entry.EmulationCode = ColumnOr(first, 29, '\0');
@@ -38,7 +39,7 @@ void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept
         entry.Phone = RemoveChars(phone, kBlank);
     TakeColumns<48, 12>(entry.SpeedCodes, first);
     entry.OnlineFlags = {};
-    if (first.size() >= kFlagColumnsFrom) {
+    if (first.View().size() >= kFlagColumnsFrom) {
         // A column beyond the end of a shorter first line sets no flag, as
         // none is set when the line ends before column 61.
         for (std::size_t day = 1; day <= 7; ++day)
@@ -53,10 +54,7 @@ void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept
 
 void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept
 {
-    RecordView views;
-    for (std::size_t i = 0; i < views.size(); ++i)
-        views[i] = { lines[i].Data(), lines[i].Length() };
-    ParseBbsRecord(views, entry);
+    ParseBbsRecord(RecordView { lines[0], lines[1], lines[2], lines[3], lines[4] }, entry);
 }
 
 std::unique_ptr<TBBS> ParseBbsRecord(const RecordLines& lines)

@@ -2,6 +2,7 @@
 // turn a record's lines into it.
 #pragma once
 
+#include "PaddedLine.h"
 #include "ShortString.h"
 
 #include <array>
@@ -45,10 +46,9 @@ inline bool IsBlankLine(std::string_view line) noexcept
     return TrimRight(line).empty();
 }
 
-// Lines 1 to 5 of a record as views; from the start of each, empty ones
-// included, 255 bytes can be read (as in a String255), so that fields are
-// copied in blocks of fixed size.
-using RecordView = std::array<std::string_view, kRecordLines>;
+// Lines 1 to 5 of a record as views into the reader's buffer or into
+// String255s; missing lines empty.
+using RecordView = std::array<PaddedLine, kRecordLines>;
 
 // Builds the entry of a record from its lines 1 to 5 (missing lines empty)
 // into entry, setting every field.

@@ -48,7 +48,9 @@ void ReadRecords(ListFile& file, EntryList& list)
         for (std::size_t slot = 1; slot < kRecordLines; ++slot)
             lines.Clear(slot);
         ReadRecordRest(file, lines);
-        ParseBbsRecord(RecordView { lines[0], lines[1], lines[2], lines[3], lines[4] }, entry);
+        ParseBbsRecord(RecordView { lines.Padded(0), lines.Padded(1), lines.Padded(2), lines.Padded(3),
+                           lines.Padded(4) },
+            entry);
         list.Append(entry);
     }
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class EntryList {
@@ -71,10 +72,11 @@ class EntryList {
     using Block = std::unique_ptr<Slot[], BlockDelete>;
     static Block NewBlock();
 
-    TBBS& At(std::size_t i) const noexcept
+    const TBBS& At(std::size_t i) const noexcept
     {
-        return *std::launder(reinterpret_cast<TBBS*>(blocks_[i / kBlockSize][i % kBlockSize].bytes));
+        return *std::launder(reinterpret_cast<const TBBS*>(blocks_[i / kBlockSize][i % kBlockSize].bytes));
     }
+    TBBS& At(std::size_t i) noexcept { return const_cast<TBBS&>(std::as_const(*this).At(i)); }
     // Drops the entries from count on and the blocks they leave empty.
     void Truncate(std::size_t count) noexcept;
 

@@ -42,10 +42,10 @@ std::uint64_t BreakBits(const char* p) noexcept
 void LineHold::Pin() noexcept
 {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
-        if (views_[slot].data() == copies_[slot].Data())
+        if (views_[slot].View().data() == copies_[slot].Data())
             continue;
         copies_[slot].Assign(views_[slot]);
-        views_[slot] = copies_[slot].View();
+        views_[slot] = copies_[slot];
     }
 }
 
@@ -109,8 +109,8 @@ void ListFile::ReadLine(LineHold& hold, std::size_t slot)
     if (brk != end_ && brk + 1 != end_) {
         // The line and the byte after its end are in the buffer, so it can
         // be handed out as it stands: the common case.
-        hold.views_[slot]
-            = { next_, std::min<std::size_t>(static_cast<std::size_t>(brk - next_), kMaxShortString) };
+        hold.views_[slot] = PaddedLine(
+            next_, std::min<std::size_t>(static_cast<std::size_t>(brk - next_), kMaxShortString));
         next_ = brk;
     } else {
         // The line, or its line end, runs on into the next buffer.
@@ -123,7 +123,7 @@ void ListFile::ReadLine(LineHold& hold, std::size_t slot)
                 break;
             brk = FindBreak(next_);
         }
-        hold.views_[slot] = line.View();
+        hold.views_[slot] = line;
         if (next_ == end_)
             return; // the end of the file
     }

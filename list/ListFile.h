@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HostFile.h"
+#include "PaddedLine.h"
 #include "ShortString.h"
 
 #include <array>
@@ -13,8 +14,7 @@
 
 // The lines a reader keeps while it reads on, as views into the file's
 // buffer. Before the file refills its buffer it copies them into the
-// hold's own storage, so they stay valid. From the start of every view,
-// empty ones included, 255 bytes can be read.
+// hold's own storage, so they stay valid.
 class LineHold {
   public:
     static constexpr std::size_t kSlots = 6;
@@ -28,13 +28,18 @@ class LineHold {
     LineHold& operator=(const LineHold&) = delete;
 
     std::string_view operator[](std::size_t slot) const noexcept { return views_[slot]; }
-    void Clear(std::size_t slot) noexcept { views_[slot] = { copies_[slot].Data(), 0 }; }
+    PaddedLine Padded(std::size_t slot) const noexcept { return views_[slot]; }
+    void Clear(std::size_t slot) noexcept
+    {
+        copies_[slot].Clear();
+        views_[slot] = copies_[slot];
+    }
 
   private:
     friend class ListFile;
     void Pin() noexcept;
 
-    std::array<std::string_view, kSlots> views_;
+    std::array<PaddedLine, kSlots> views_;
     std::array<String255, kSlots> copies_;
 };
 

@@ -34,18 +34,20 @@ template <std::size_t N = kMaxShortString> class ShortString {
         Assign(other.View());
     }
 
-    // Storing into the field keeps the first N characters.
+    // Storing into the field keeps the first N characters. The text may
+    // be a view of this string itself.
     void Assign(std::string_view text) noexcept
     {
         length_ = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
         if (length_ != 0)
-            std::memcpy(bytes_, text.data(), length_);
+            std::memmove(bytes_, text.data(), length_);
     }
 
-    // As Assign, for a text followed by readable bytes up to N in all: it
-    // copies in blocks of fixed size, which the compiler turns into wide
-    // moves, where a copy of variable size costs a call or a slow string
-    // move. Blocks may reach past length, never past N.
+    // As Assign, for a text followed by readable bytes up to N in all and
+    // apart from this string: it copies in blocks of fixed size, which the
+    // compiler turns into wide moves, where a copy of variable size costs a
+    // call or a slow string move. Blocks may reach past length, never past
+    // N.
     void AssignPadded(const char* text, std::size_t length) noexcept
     {
         std::size_t count = length < N ? length : N;

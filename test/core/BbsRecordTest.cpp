@@ -28,6 +28,21 @@ TEST(Bbs, ANewEntryIsEmpty)
         EXPECT_TRUE(line.Empty());
 }
 
+// The parser copies fields in blocks of fixed size: a record can only be
+// made of lines that are followed by enough readable bytes.
+TEST(Bbs, ARecordIsMadeOfPaddedLinesOnly)
+{
+    static_assert(!std::is_constructible_v<PaddedLine, std::string_view>);
+    static_assert(!std::is_constructible_v<PaddedLine, const std::string&>);
+    static_assert(std::is_constructible_v<PaddedLine, const String255&>);
+    String255 first(Columns({ { 1, "Kort" }, { 32, "0" } }));
+    TBBS entry;
+    ParseBbsRecord(RecordView { first }, entry); // the other lines missing
+    EXPECT_EQ(entry.Name.View(), "Kort");
+    EXPECT_EQ(entry.Phone.View(), "0");
+    EXPECT_TRUE(entry.Mail.Empty() && entry.Summary[3].Empty());
+}
+
 TEST(Bbs, RecordStartAndCommentAndBlankLines)
 {
     const std::string start32 = std::string(31, 'x') + "0";

@@ -74,6 +74,22 @@ TEST(ShortString, StoringKeepsTheFirstNCharacters)
     EXPECT_EQ(small.View(), "abc");
 }
 
+// The source and the target overlap: AddressSanitizer reports a copy
+// that does not allow for it.
+TEST(ShortString, StoringAViewOfItself)
+{
+    String255 text("abcdefgh");
+    text = text.View();
+    EXPECT_EQ(text.View(), "abcdefgh");
+    text = text.View().substr(2);
+    EXPECT_EQ(text.View(), "cdefgh");
+    text.Assign(text.View().substr(0, 3));
+    EXPECT_EQ(text.View(), "cde");
+    ShortString<4> narrow("wxyz");
+    narrow = narrow.View().substr(1);
+    EXPECT_EQ(narrow.View(), "xyz");
+}
+
 TEST(ShortString, EqualityComparesLengthAndEveryByte)
 {
     EXPECT_TRUE(ShortString<15>("abc") == ShortString<30>("abc"));
