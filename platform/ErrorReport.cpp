@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -36,6 +37,8 @@ void HandleException() noexcept
             return;
         QMessageBox box(QMessageBox::Critical, ApplicationTitle().left(kCaptionLength), message + u'.',
             QMessageBox::Ok, QApplication::activeModalWidget());
+        // The class library's box keeps its English button in any language.
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
         box.exec();
     } catch (...) {
         // Nothing is left to report with; the program carries on.

@@ -16,6 +16,9 @@ bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt, 
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    // The buttons keep their own texts in any language of Qt's.
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Cancel"));
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMaxLength(kMaxInput);
     if (dialog.exec() != QDialog::Accepted)

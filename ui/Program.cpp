@@ -4,6 +4,7 @@
 #include "Qorunit1.h"
 #include "platform/Application.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/DutchQtTexts.h"
 #include "platform/OpenDialog.h"
 
 #include <QIcon>
@@ -11,6 +12,7 @@
 Program::Program()
 {
     SetApplicationTitle(QStringLiteral("REVEvader"));
+    UseDutchQtTexts();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/revevad.png")));
     KeepDialogSettingsOffDisk();
     mainForm_ = std::make_unique<TMainForm>();

@@ -30,6 +30,11 @@ void DoubleClick(QWidget* widget, QPoint where)
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, where));
 }
 
+void RightClick(QWidget* widget, QPoint where)
+{
+    QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, InWindow(widget, where));
+}
+
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(WindowOf(window), key, modifiers);

@@ -13,6 +13,8 @@ namespace User {
 
 void Click(QWidget* widget, QPoint where);
 void DoubleClick(QWidget* widget, QPoint where);
+// The right button, which asks for a context menu.
+void RightClick(QWidget* widget, QPoint where);
 
 // A key pressed while window (or one of its popups) has the keyboard.
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
