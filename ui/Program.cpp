@@ -15,6 +15,8 @@ Program::Program()
     UseDutchQtTexts();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/revevad.png")));
     KeepDialogSettingsOffDisk();
+    // Lets a Wayland desktop find the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(REVEVAD_APP_ID));
     mainForm_ = std::make_unique<TMainForm>();
     MainForm = mainForm_.get();
     infoForm_ = std::make_unique<TInfoForm>(mainForm_.get());

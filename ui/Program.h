@@ -8,8 +8,8 @@ class TMainForm;
 
 class Program {
   public:
-    // Sets the title, Qt's texts in Dutch and the icon, and creates
-    // MainForm and InfoForm, hidden.
+    // Sets the title, Qt's texts in Dutch, the icon and the desktop entry's
+    // name, and creates MainForm and InfoForm, hidden.
     Program();
     ~Program();
     Program(const Program&) = delete;
