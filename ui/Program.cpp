@@ -13,7 +13,11 @@ Program::Program()
 {
     SetApplicationTitle(QStringLiteral("REVEvader"));
     UseDutchQtTexts();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/revevad.png")));
+    // The drawing serves every size and scale; the 32 pixel picture is
+    // tuned by hand, so it is taken where it fits exactly.
+    QIcon icon(QStringLiteral(":/icons/revevad.svg"));
+    icon.addFile(QStringLiteral(":/icons/revevad.png"));
+    QApplication::setWindowIcon(icon);
     KeepDialogSettingsOffDisk();
     // Lets a Wayland desktop find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(REVEVAD_APP_ID));

@@ -9,7 +9,7 @@ endif()
 
 file(STRINGS ${ENTRY} icon REGEX "^Icon=")
 string(REPLACE "Icon=" "" icon "${icon}")
-foreach(picture 32x32/apps/${icon}.png 256x256/apps/${icon}.png)
+foreach(picture 32x32/apps/${icon}.png 256x256/apps/${icon}.png scalable/apps/${icon}.svg)
     if(NOT EXISTS ${ICONS}/${picture})
         message(FATAL_ERROR "the desktop entry's icon is missing: ${ICONS}/${picture}")
     endif()
