@@ -55,8 +55,9 @@ void ReadRecords(ListFile& file, EntryList& list)
     }
 }
 
-// The file is closed when this returns, after the cursor is back.
-void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer)
+// The file is closed when this returns, after the cursor is back; page is
+// that of the bytes read.
+void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer, CodePage& page)
 {
     if (int error = OrdinaryFileError(path))
         throw EInOutError::ForOpenFailure(error);
@@ -65,7 +66,11 @@ void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer)
     observer.ShowStatus(kReadingStatus);
     observer.ProcessMessages();
     observer.SetBusyCursor(true);
-    Finally([&] { ReadRecords(file, list); }, [&] { observer.SetBusyCursor(false); });
+    Finally([&] { ReadRecords(file, list); },
+        [&] {
+            page = file.Census().Decide();
+            observer.SetBusyCursor(false);
+        });
 }
 
 } // namespace
@@ -78,9 +83,11 @@ String255 CountStatusText(int count)
 void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer)
 {
     list.ClearKeepingBlocks();
-    Finally([&] { ReadFile(list, path, observer); },
+    CodePage page = CodePage::Windows1252;
+    Finally([&] { ReadFile(list, path, observer, page); },
         [&] {
             list.ReleaseSpare();
+            observer.SetCodePage(page);
             observer.ShowStatus(CountStatusText(list.Count()));
         });
 }

@@ -74,6 +74,12 @@ bool ListFile::Fill()
         atEnd_ = true;
         return false;
     }
+    if (!pastCtrlZ_) {
+        std::string_view data(next_, static_cast<std::size_t>(got));
+        std::size_t ctrlZ = data.find(kCtrlZ);
+        pastCtrlZ_ = ctrlZ != std::string_view::npos;
+        census_.Add(data.substr(0, ctrlZ));
+    }
     std::size_t words = (static_cast<std::size_t>(got) + 63) / 64;
     for (std::size_t w = 0; w < words; ++w)
         breaks_[w] = BreakBits(next_ + 64 * w);

@@ -3,6 +3,7 @@
 // rest up to its end is skipped; after the end every line read is empty.
 #pragma once
 
+#include "CodePage.h"
 #include "HostFile.h"
 #include "PaddedLine.h"
 #include "ShortString.h"
@@ -67,6 +68,10 @@ class ListFile {
     // read error.
     void ReadLine(LineHold& hold, std::size_t slot);
 
+    // The census of every byte read up to the end of the data: a Ctrl-Z
+    // and what follows it are not counted.
+    const CodePageCensus& Census() const noexcept { return census_; }
+
   private:
     bool Fill();
     const char* FindBreak(const char* from) const noexcept;
@@ -88,4 +93,6 @@ class ListFile {
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     bool atEnd_ = false;
+    CodePageCensus census_;
+    bool pastCtrlZ_ = false;
 };

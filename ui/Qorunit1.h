@@ -61,6 +61,8 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     void ShowStatus(std::string_view text) override;
     void ProcessMessages() override;
     void SetBusyCursor(bool busy) override;
+    // The screen keeps Windows-1252 until it shows lists in their own page.
+    void SetCodePage(CodePage) override { }
 
     void ShowCount();
     // Narrows the entries with select while the list box is hidden.

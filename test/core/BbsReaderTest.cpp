@@ -349,3 +349,53 @@ TEST(BbsReader, RecordsAcrossBufferBoundariesReadWhole)
         }
     }
 }
+
+// The page is that of every byte before the first Ctrl-Z, comment lines
+// and the tails of long lines included, told once, right before the count.
+TEST(BbsReader, TellsTheCodePageOfTheBytesRead)
+{
+    const std::string dos = Record({ Start("Caf\x82"), Summary("Idee\x89n") });
+    const std::string ascii = Record({ Start("Cafe"), Summary("Ideeen") });
+    const std::string padding(300 * 1024, '|');
+    struct Case {
+        std::string name, bytes;
+        CodePage want;
+    };
+    const Case cases[] = {
+        { "DOS Dutch text", ReadWholeFile(FixturePath("code-pages/dos-dutch.lst")), CodePage::Cp850 },
+        { "Windows text with quotes", ReadWholeFile(FixturePath("code-pages/windows-quotes.lst")),
+            CodePage::Windows1252 },
+        { "pure ASCII", ReadWholeFile(FixturePath("code-pages/ascii.lst")), CodePage::Windows1252 },
+        { "Latin-1 only above 0x9F", ReadWholeFile(FixturePath("code-pages/latin1.lst")),
+            CodePage::Windows1252 },
+        { "a mix", ReadWholeFile(FixturePath("code-pages/mix.lst")), CodePage::Cp850 },
+        { "DOS text in a comment", "| Caf\x82 en idee\x89n\r\n" + ascii, CodePage::Cp850 },
+        { "DOS text past column 255", Start("Cafe") + std::string(300, ' ') + "caf\x82\r\n\r\n",
+            CodePage::Cp850 },
+        { "DOS text after a Ctrl-Z", ascii + "\x1a" + dos, CodePage::Windows1252 },
+        { "DOS text in a later buffer", padding + "\r\n" + ascii + dos, CodePage::Cp850 },
+        { "DOS text after a Ctrl-Z in a later buffer", padding + "\r\n" + ascii + "\x1a" + dos,
+            CodePage::Windows1252 },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        EntryList list;
+        RecordingObserver observer;
+        ReadBbsList(list, dir.Write("list.lst", c.bytes), observer);
+        ASSERT_EQ(observer.pages.size(), 1u) << c.name;
+        EXPECT_EQ(observer.pages[0].page, c.want) << c.name;
+        EXPECT_EQ(observer.pages[0].afterEvents, observer.events.size() - 1) << c.name;
+    }
+}
+
+TEST(BbsReader, TellsWindows1252WhenTheOpenFails)
+{
+    TempDir dir;
+    EntryList list;
+    RecordingObserver observer;
+    EXPECT_THROW(ReadBbsList(list, dir.PathOf("missing.lst"), observer), EInOutError);
+    ASSERT_EQ(observer.pages.size(), 1u);
+    EXPECT_EQ(observer.pages[0].page, CodePage::Windows1252);
+    EXPECT_EQ(observer.pages[0].afterEvents, 0u);
+    EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" });
+}

@@ -13,6 +13,11 @@ std::string FixturePath(std::string_view name)
     return std::string(REVEVAD_FIXTURES) + "/" + std::string(name);
 }
 
+void PrintTo(CodePage page, std::ostream* out)
+{
+    *out << (page == CodePage::Cp850 ? "Cp850" : "Windows1252");
+}
+
 std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

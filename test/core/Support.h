@@ -6,12 +6,16 @@
 
 #include <array>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 std::string FixturePath(std::string_view name);
+
+// The page's name in a failed expectation.
+void PrintTo(CodePage page, std::ostream* out);
 std::string ReadWholeFile(const std::string& path);
 
 // A fresh directory, removed with everything in it.
@@ -32,14 +36,20 @@ class TempDir {
 };
 
 // Records the reader's calls in order: "status:<text>", "process",
-// "busy", "idle".
+// "busy", "idle"; and apart from them the code pages it tells.
 class RecordingObserver : public ReadObserver {
   public:
     void ShowStatus(std::string_view text) override { events.push_back("status:" + std::string(text)); }
     void ProcessMessages() override { events.emplace_back("process"); }
     void SetBusyCursor(bool busy) override { events.emplace_back(busy ? "busy" : "idle"); }
+    void SetCodePage(CodePage page) override { pages.push_back({ page, events.size() }); }
 
+    struct PageTold {
+        CodePage page;
+        std::size_t afterEvents;
+    };
     std::vector<std::string> events;
+    std::vector<PageTold> pages;
 };
 
 // A line with each text placed at its 1-based column, blanks in between.

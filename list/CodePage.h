@@ -1,0 +1,42 @@
+// The code page of a list file, decided once from its own bytes: the DOS
+// page 850 or Windows-1252. Entries keep their bytes either way; the page
+// only says how the screen shows them and how typed text is turned into
+// bytes to compare with them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+enum class CodePage : std::uint8_t { Windows1252, Cp850 };
+
+// Looks at the file's bytes as they are read and decides their page. Fed
+// in order, in pieces cut anywhere; pieces read apart from each other are
+// counted in a census each and merged in file order.
+class CodePageCensus {
+  public:
+    // Counts the bytes that follow those added so far.
+    void Add(std::string_view bytes) noexcept;
+
+    // Counts next's bytes as following this census's. next began at a line
+    // start, so that no byte's neighbours lie across the join.
+    void Merge(const CodePageCensus& next) noexcept;
+
+    // Windows-1252 when no byte lies in 0x80..0x9F, else the page that
+    // scores higher; Windows-1252 on a tie.
+    CodePage Decide() const noexcept;
+
+  private:
+    void Judge(unsigned char before, unsigned char byte, unsigned char after) noexcept;
+    void JudgeAt(const unsigned char* bytes, std::size_t at, std::size_t size) noexcept;
+
+    std::uint64_t windowsScore_ = 0;
+    std::uint64_t cp850Score_ = 0;
+    bool anyC1_ = false;
+    bool fed_ = false;
+    // The last byte added, which stands before the next piece's first.
+    unsigned char last_ = '\n';
+    // A high byte at the end of the last piece waits for the byte after it.
+    bool pending_ = false;
+    unsigned char pendingBefore_ = 0;
+};
