@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the viewer (release) and starts it.
+# Builds the viewer (release) and starts it in the desktop session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target REVEVAD
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "No desktop session here (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    echo "Built: start build/release/REVEVAD from a desktop session." >&2
+    exit 1
+fi
 exec build/release/REVEVAD

@@ -1,6 +1,7 @@
 // Writes PNG pictures of the main window with the sample list open and an
 // entry clicked, of the summary window and of the About box.
 //   screenshots <list file> <output directory>
+// scripts/screenshot.sh puts the main window's into doc/ for the README.
 #include "platform/Application.h"
 #include "ui/Infodlg.h"
 #include "ui/Program.h"
