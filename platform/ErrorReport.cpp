@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include "ApplicationTitle.h"
+#include "WholeTitle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,7 @@ void HandleException() noexcept
             QMessageBox::Ok, QApplication::activeModalWidget());
         // The class library's box keeps its English button in any language.
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        ShowWholeTitle(&box);
         box.exec();
     } catch (...) {
         // Nothing is left to report with; the program carries on.

@@ -1,5 +1,7 @@
 #include "InputQuery.h"
 
+#include "WholeTitle.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -21,6 +23,7 @@ bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt, 
     dialog.setCancelButtonText(QStringLiteral("Cancel"));
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMaxLength(kMaxInput);
+    ShowWholeTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -25,6 +26,7 @@ class InputQueryTest : public QObject {
   private slots:
     void answers_data();
     void answers();
+    void aLongCaptionKeepsTheDialogOnTheScreen();
 };
 
 void InputQueryTest::answers_data()
@@ -83,6 +85,24 @@ void InputQueryTest::answers()
     QCOMPARE(caption, "Selecteren op Kernwoord");
     QCOMPARE(prompt, "Kernwoord:");
     QCOMPARE(typed, value);
+}
+
+void InputQueryTest::aLongCaptionKeepsTheDialogOnTheScreen()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    Modals modals;
+    int width = 0, screen = 0;
+    modals.Expect<QInputDialog>([&](QInputDialog* dialog) {
+        width = dialog->frameGeometry().width();
+        screen = dialog->screen()->availableGeometry().width();
+        User::Key(dialog, Qt::Key_Escape);
+    });
+    QString typed;
+    QVERIFY(!InputQuery(&owner, QString(255, u'W'), "Kernwoord:", typed));
+    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    QVERIFY2(width > 0 && width <= screen, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(screen)));
 }
 
 int main(int argc, char** argv)
