@@ -1,37 +1,55 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (preset fuzz, clang) and runs each of them
-# for the given number of seconds, side by side. The seed corpus is the
-# test fixtures and the sample files in data/; what the fuzzers learn is
-# kept in fuzz/corpus-work/, crashing inputs in fuzz/corpus-work/artifacts/.
+# Builds the libFuzzer targets (preset fuzz, clang) and runs them side by
+# side, niced, for the given number of seconds each. Each starts from its
+# seeds in fuzz/corpus/<target>/ (the list and table targets also from the
+# sample files and the test fixtures); what it learns goes to
+# build/fuzz/corpus/<target>/ and the inputs that fail a target to
+# build/fuzz/findings/<time of the run>/, never into tracked files. Prints each target's executions, coverage and
+# findings; fails when there are findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh <seconds>}
 
 scripts/deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target list_reader_fuzz area_table_fuzz
+cmake --build --preset fuzz --target list_reader_fuzz area_table_fuzz selection_fuzz
 
-work=fuzz/corpus-work
-mkdir -p "$work/list" "$work/area" "$work/artifacts"
-cp -n data/QOR01.LST test/core/fixtures/*.lst "$work/list/" 2>/dev/null || true
-cp -n data/Basis.trf test/core/fixtures/*.trf "$work/area/" 2>/dev/null || true
+out=build/fuzz
+findings=$out/findings/$(date +%Y%m%d-%H%M%S)
+mkdir -p "$findings"
 
+# target, seed folder, further seed folders
 run() {
-    local target=$1 corpus=$2
-    build/fuzz/fuzz/"$target" -max_total_time="$seconds" -max_len=20000 -print_final_stats=1 \
-        -artifact_prefix="$work/artifacts/$target-" "$corpus" >"$work/$target.log" 2>&1
+    local target=$1 seeds=$2
+    shift 2
+    mkdir -p "$out/corpus/$seeds"
+    nice build/fuzz/fuzz/"$target" -max_total_time="$seconds" -max_len=20000 -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$findings/$target-" "$out/corpus/$seeds" "fuzz/corpus/$seeds" "$@" \
+        >"$out/$target.log" 2>&1
 }
 
-run list_reader_fuzz "$work/list" &
-list_pid=$!
-run area_table_fuzz "$work/area" &
-area_pid=$!
+run list_reader_fuzz list data test/core/fixtures &
+list=$!
+run area_table_fuzz area data test/core/fixtures &
+area=$!
+run selection_fuzz selection &
+selection=$!
 status=0
-wait "$list_pid" || status=1
-wait "$area_pid" || status=1
+for pid in "$list" "$area" "$selection"; do
+    wait "$pid" || status=1
+done
 
-for target in list_reader_fuzz area_table_fuzz; do
+for target in list_reader_fuzz area_table_fuzz selection_fuzz; do
+    log=$out/$target.log
     echo "== $target"
-    grep -E '^#[0-9]+.*DONE|stat::number_of_executed_units|ERROR' "$work/$target.log" || tail -5 "$work/$target.log"
+    grep -E '^#[0-9]+[[:space:]]+DONE' "$log" || true
+    grep -E '^stat::(number_of_executed_units|new_units_added)' "$log" || true
+    found=$(find "$findings" -name "$target-*" | sort)
+    if [ -n "$found" ]; then
+        grep -E '^==[0-9]+==ERROR|differs|kept|^SUMMARY' "$log" || tail -5 "$log"
+        echo "findings: $found"
+    else
+        echo "findings: none"
+    fi
 done
 exit "$status"
