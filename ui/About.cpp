@@ -1,7 +1,7 @@
 #include "About.h"
 
 #include "Aboutfrm.h"
-#include "platform/Cp1252.h"
+#include "platform/CodePageText.h"
 
 #include <QApplication>
 

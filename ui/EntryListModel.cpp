@@ -1,6 +1,6 @@
 #include "EntryListModel.h"
 
-#include "platform/Cp1252.h"
+#include "platform/CodePageText.h"
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
 {
@@ -13,5 +13,5 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     // blank, never an error.
     if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= entries_.Count())
         return {};
-    return ToScreen(entries_.Text(index.row()));
+    return ToScreen(entries_.Text(index.row()), page_);
 }

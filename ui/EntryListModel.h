@@ -1,7 +1,9 @@
-// ListBox1's items: a view model over the one entry list, which it owns.
-// Each item's text is its entry's name in the screen's code page.
+// ListBox1's items: a view model over the one entry list, which it owns,
+// and the code page of the entries' bytes. Each item's text is its entry's
+// name in that page.
 #pragma once
 
+#include "list/CodePage.h"
 #include "list/EntryList.h"
 
 #include <QAbstractListModel>
@@ -16,6 +18,10 @@ class EntryListModel : public QAbstractListModel {
     }
 
     const EntryList& Entries() const { return entries_; }
+
+    // Set by the reader as it ends, within a Change.
+    CodePage Page() const { return page_; }
+    void SetPage(CodePage page) { page_ = page; }
 
     // Runs change on the entries; the view learns of it once, when it ends,
     // also when it fails.
@@ -45,4 +51,5 @@ class EntryListModel : public QAbstractListModel {
     };
 
     EntryList entries_;
+    CodePage page_ = CodePage::Windows1252;
 };

@@ -4,7 +4,7 @@
 #include "Infodlg.h"
 #include "list/DisplayTexts.h"
 #include "platform/Application.h"
-#include "platform/Cp1252.h"
+#include "platform/CodePageText.h"
 #include "platform/FirstActivation.h"
 #include "platform/InputQuery.h"
 #include "selection/AreaSelection.h"
@@ -22,9 +22,10 @@ std::string HostPath(const QString& name)
     return QFile::encodeName(name).toStdString();
 }
 
-QString Panel(std::string_view value)
+// A value panel's text: a blank, then the value.
+QString Panel(std::string_view value, CodePage page)
 {
-    return ToScreen(Join(" ", value));
+    return ToScreen(Join(" ", value), page);
 }
 
 // Shown again however the selection ends.
@@ -83,6 +84,16 @@ TMainForm::~TMainForm()
 void TMainForm::ShowStatus(std::string_view text)
 {
     Status->setText(ToScreen(text));
+}
+
+void TMainForm::SetCodePage(CodePage page)
+{
+    items_->SetPage(page);
+}
+
+QString TMainForm::ListText(std::string_view bytes) const
+{
+    return ToScreen(bytes, ListPage());
 }
 
 void TMainForm::ProcessMessages()
@@ -169,12 +180,12 @@ void TMainForm::Kenrwoord1Click(QObject*)
     QString typed;
     if (!InputQuery(this, QStringLiteral("Selecteren op Kernwoord"), QStringLiteral("Kernwoord:"), typed))
         return;
-    String255 keyword = MakeKeyword(FromScreen(typed));
+    String255 keyword = MakeKeyword(FromScreen(typed, ListPage()));
     if (keyword.Empty())
         return;
     // A character the list's code page lacks stands in no summary; its
     // stand-in "?" must not match the question marks that do.
-    bool canMatch = FitsCodePage(typed);
+    bool canMatch = FitsCodePage(typed, ListPage());
     RunSelection([&](EntryList& entries) {
         if (canMatch)
             SelectByKeyword(entries, keyword);
@@ -188,10 +199,10 @@ void TMainForm::Basisgebied1Click(QObject*)
     QString typed;
     if (!InputQuery(this, QStringLiteral("Selecteren op Basisgebied"), QStringLiteral("Kengetal?"), typed))
         return;
-    String255 code = TrimRight(FromScreen(typed));
+    String255 code = TrimRight(FromScreen(typed, ListPage()));
     // A code the code page cannot write is in no line of the table.
     std::string_view areaLine
-        = AreaTable && FitsCodePage(typed) ? AreaTable->FindAreaLine(code) : std::string_view();
+        = AreaTable && FitsCodePage(typed, ListPage()) ? AreaTable->FindAreaLine(code) : std::string_view();
     if (areaLine.empty())
         return;
     RunSelection([&](EntryList& entries) { SelectByArea(entries, areaLine); });
@@ -207,16 +218,16 @@ void TMainForm::Info1Click(QObject*)
 void TMainForm::ListBox1Click(QObject*)
 {
     const TBBS& entry = Entries().Entry(ListBox1->ItemIndex());
-    TelefoonPanel->setText(Panel(entry.Phone));
-    MailPanel->setText(Panel(entry.Mail));
-    StatusPanel->setText(Panel(StatusText(entry.StatusCode)));
-    EmulatiePanel->setText(Panel(EmulationText(entry.EmulationCode)));
-    OnlinePanel->setText(Panel(OnlineText(entry.OnlineFlags)));
+    TelefoonPanel->setText(Panel(entry.Phone, ListPage()));
+    MailPanel->setText(Panel(entry.Mail, ListPage()));
+    StatusPanel->setText(Panel(StatusText(entry.StatusCode), ListPage()));
+    EmulatiePanel->setText(Panel(EmulationText(entry.EmulationCode), ListPage()));
+    OnlinePanel->setText(Panel(OnlineText(entry.OnlineFlags), ListPage()));
     BaudrateList->clear();
     for (char code : entry.SpeedCodes.View()) {
         std::string_view line = SpeedText(code);
         if (!line.empty())
-            BaudrateList->addItem(ToScreen(line));
+            BaudrateList->addItem(ListText(line));
     }
 }
 
@@ -230,7 +241,7 @@ void TMainForm::ListBox1DblClick(QObject*)
     const TBBS& entry = Entries().Entry(index);
     QString text;
     for (std::size_t line = 0; line < 3; ++line)
-        text += ToScreen(entry.Summary[line]) + u'\n';
+        text += ListText(entry.Summary[line]) + u'\n';
     InfoForm->Memo1->setPlainText(text);
     InfoForm->exec();
 }

@@ -32,6 +32,10 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     ~TMainForm() override;
 
     const EntryList& Entries() const { return items_->Entries(); }
+    // The code page of the list read last, and a text of it as the screen
+    // shows it. Typed text is compared with the list in the same page.
+    CodePage ListPage() const { return items_->Page(); }
+    QString ListText(std::string_view bytes) const;
 
     // Replaces the entries by the records of the file.
     void ReadBbsList(const QString& fileName);
@@ -61,8 +65,7 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     void ShowStatus(std::string_view text) override;
     void ProcessMessages() override;
     void SetBusyCursor(bool busy) override;
-    // The screen keeps Windows-1252 until it shows lists in their own page.
-    void SetCodePage(CodePage) override { }
+    void SetCodePage(CodePage page) override;
 
     void ShowCount();
     // Narrows the entries with select while the list box is hidden.
