@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
     fonts-dejavu-core fonts-liberation2
     libqt6svg6                                  # the scalable icon, at run time
+    qt6-base-private-dev                        # input queued as the window system does, in a test
     desktop-file-utils appstream xvfb x11-utils # the install tests
 )
 

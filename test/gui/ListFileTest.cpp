@@ -18,24 +18,6 @@ namespace {
 enum class Road { Openen, Herladen };
 enum class Change { None, Removed, Directory };
 
-struct ErrorBox {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-// Notes the box and presses its OK button, as a user reads and confirms it.
-void ExpectErrorBox(Modals& modals, ErrorBox& seen)
-{
-    modals.Expect<QMessageBox>([&seen](QMessageBox* box) {
-        seen = { box->text(), box->windowTitle(), box->icon(), int(box->buttons().size()) };
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        QVERIFY(ok != nullptr);
-        User::Click(ok, ok->rect().center());
-    });
-}
-
 QString Summary(Viewer& viewer, int row)
 {
     Modals modals;
@@ -106,7 +88,7 @@ void ListFileTest::noOrdinaryFile()
         Modals modals;
         if (road == Road::Openen)
             modals.Expect<QFileDialog>(Viewer::Typing(path));
-        ExpectErrorBox(modals, seen);
+        Viewer::ExpectErrorBox(modals, seen);
         QVERIFY(viewer.Choose(form.Bestand1, road == Road::Openen ? form.Openen1 : form.Herladen1));
         QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
     }
@@ -125,7 +107,7 @@ void ListFileTest::noOrdinaryFile()
     {
         Modals modals;
         seen = {};
-        ExpectErrorBox(modals, seen);
+        Viewer::ExpectErrorBox(modals, seen);
         QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
         QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
     }

@@ -4,6 +4,7 @@
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -17,13 +18,27 @@ QString SampleFile(const QString& name)
     return QStringLiteral(REVEVAD_SAMPLES "/") + name;
 }
 
+QString Viewer::AreaTablePath()
+{
+    return QCoreApplication::applicationDirPath() + "/Basis.trf";
+}
+
 Viewer::Viewer(bool withAreaTable)
 {
     // The main window loads the table from beside the program as it is made.
-    QString table = QCoreApplication::applicationDirPath() + "/Basis.trf";
-    QFile::remove(table);
+    QFile::remove(AreaTablePath());
     if (withAreaTable)
-        QFile::copy(SampleFile("Basis.trf"), table);
+        QFile::copy(SampleFile("Basis.trf"), AreaTablePath());
+    Start();
+}
+
+Viewer::Viewer(TableAsPlaced)
+{
+    Start();
+}
+
+void Viewer::Start()
+{
     program_ = std::make_unique<Program>();
     MainForm->show();
     if (!QTest::qWaitForWindowActive(MainForm))
@@ -80,6 +95,18 @@ void Viewer::ExpectInput(Modals& modals, const QString& typed)
     modals.Expect<QInputDialog>([typed](QInputDialog* dialog) {
         User::Type(dialog, typed);
         User::Key(dialog, Qt::Key_Return);
+    });
+}
+
+void Viewer::ExpectErrorBox(Modals& modals, ErrorBox& seen, std::function<void()> whileShown)
+{
+    modals.Expect<QMessageBox>([&seen, whileShown](QMessageBox* box) {
+        seen = { box->text(), box->windowTitle(), box->icon(), int(box->buttons().size()) };
+        if (whileShown)
+            whileShown();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok != nullptr)
+            User::Click(ok, ok->rect().center());
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "Modals.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +21,23 @@ class TMainForm;
 // The sample files of the project.
 QString SampleFile(const QString& name);
 
+// What the error report showed.
+struct ErrorBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
 class Viewer {
   public:
-    // withAreaTable: Basis.trf beside the program, or none.
+    // withAreaTable: the sample Basis.trf beside the program, or none.
     explicit Viewer(bool withAreaTable = true);
+    // With whatever the test has put at AreaTablePath(), or nothing there.
+    struct TableAsPlaced { };
+    explicit Viewer(TableAsPlaced);
+    // Where the program looks for Basis.trf.
+    static QString AreaTablePath();
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
@@ -42,6 +56,9 @@ class Viewer {
     static std::function<void(QFileDialog*)> Typing(const QString& name);
     // Queues the answer to an input dialog: typed, then Enter.
     static void ExpectInput(Modals& modals, const QString& typed);
+    // Queues the answer to an error report: notes it into seen, runs
+    // whileShown, and presses OK as a user who has read it.
+    static void ExpectErrorBox(Modals& modals, ErrorBox& seen, std::function<void()> whileShown = {});
 
     void ClickEntry(int row);
     void DoubleClickEntry(int row);
@@ -53,5 +70,7 @@ class Viewer {
     QStringList Details() const;
 
   private:
+    void Start();
+
     std::unique_ptr<Program> program_;
 };
