@@ -1,6 +1,9 @@
 #include "ListBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 TListBox::TListBox(QWidget* parent)
@@ -81,7 +84,28 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
     emit DblClick();
 }
 
+void TListBox::CopySelected() const
+{
+    QModelIndexList selected
+        = selectionModel() != nullptr ? selectionModel()->selectedRows() : QModelIndexList();
+    if (selected.isEmpty())
+        return;
+    if (QMimeData* data = model()->mimeData(selected))
+        QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void TListBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // As a double-click on the selected item; nothing without one.
+        if (ItemIndex() >= 0)
+            emit DblClick();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        // Qt's view would copy the item's shown text alone.
+        CopySelected();
+        return;
+    }
     ClickIfMoved([&] { QListView::keyPressEvent(event); });
 }

@@ -3,7 +3,8 @@
 // of the selection by dragging or by keyboard; DblClick on a double-click,
 // after the Click of its first press. Selecting by program raises nothing.
 // Only the left button selects, and no gesture leaves it with nothing
-// selected.
+// selected. Enter raises DblClick while an item is selected; Copy puts
+// on the clipboard what the model offers for the selected item.
 #pragma once
 
 #include <QListView>
@@ -36,4 +37,5 @@ class TListBox : public QListView {
   private:
     // Runs the base class's handler; Click when it moved the selection.
     template <class Handle> void ClickIfMoved(Handle handle);
+    void CopySelected() const;
 };

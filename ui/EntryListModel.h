@@ -1,6 +1,6 @@
 // ListBox1's items: a view model over the one entry list, which it owns,
 // and the code page of the entries' bytes. Each item's text is its entry's
-// name in that page.
+// name in that page; copied, an item is its entry as plain text.
 #pragma once
 
 #include "list/CodePage.h"
@@ -33,8 +33,14 @@ class EntryListModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
   private:
+    // The entry of row as plain text: name, phone and mail, then its summary
+    // lines, a line each; empty summary lines at the end are left out.
+    QString PlainText(int row) const;
+
     class ResetScope {
       public:
         explicit ResetScope(EntryListModel& model)

@@ -30,6 +30,14 @@ void DoubleClick(QWidget* widget, QPoint where)
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, where));
 }
 
+void Drag(QWidget* widget, QPoint from, QPoint to)
+{
+    QWindow* window = WindowOf(widget);
+    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(widget, from));
+    QTest::mouseMove(window, InWindow(widget, to));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(widget, to));
+}
+
 void RightClick(QWidget* widget, QPoint where)
 {
     QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, InWindow(widget, where));

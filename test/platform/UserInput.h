@@ -13,6 +13,8 @@ namespace User {
 
 void Click(QWidget* widget, QPoint where);
 void DoubleClick(QWidget* widget, QPoint where);
+// The left button pressed at from, moved to to and released there.
+void Drag(QWidget* widget, QPoint from, QPoint to);
 // The right button, which asks for a context menu.
 void RightClick(QWidget* widget, QPoint where);
 

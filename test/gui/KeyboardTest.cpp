@@ -1,0 +1,176 @@
+// Everything without a mouse: Enter on the list opens the summary of the
+// selected entry, typing a name's first letters jumps to it, and the menus
+// open by Alt and their letter, from reading a list to Afsluiten.
+#include "QtTestMain.h"
+#include "UserInput.h"
+#include "Viewer.h"
+#include "ui/Aboutfrm.h"
+#include "ui/Infodlg.h"
+#include "ui/Qorunit1.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The summary that a key on the list opens, closed with Escape; empty when
+// none opens.
+QString SummaryByKey(Viewer& viewer, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    Modals modals;
+    QString memo;
+    modals.Expect<TInfoForm>([&memo](TInfoForm* info) {
+        memo = info->Memo1->toPlainText();
+        User::Key(info, Qt::Key_Escape);
+    });
+    viewer.Key(key, modifiers);
+    return memo;
+}
+
+// Opens top by Alt and its letter, then presses an item's letter in it.
+bool ChooseByKeys(Viewer& viewer, QMenu* top, Qt::Key topLetter, Qt::Key itemLetter)
+{
+    viewer.Key(topLetter, Qt::AltModifier);
+    if (!QTest::qWaitFor([top] { return top->isVisible(); }, 2000))
+        return false;
+    User::Key(top, itemLetter);
+    return true;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void enterOpensTheSummary();
+    void typingJumpsToAName();
+    void wholeRoadByKeys();
+};
+
+void KeyboardTest::enterOpensTheSummary()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    // No entry: nothing opens, and no error box.
+    {
+        Modals none;
+        viewer.Key(Qt::Key_Return);
+        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+    }
+
+    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    // The entry that opening selected, then one moved to by key.
+    QCOMPARE(SummaryByKey(viewer, Qt::Key_Return),
+        "Grote files-collectie, shareware en nieuwe uploads\nelke week. Echomail uit heel Nederland.\n\n");
+    viewer.Key(Qt::Key_Down);
+    QCOMPARE(SummaryByKey(viewer, Qt::Key_Enter, Qt::KeypadModifier),
+        "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n");
+    QCOMPARE(form.ListBox1->ItemIndex(), 1);
+    QCOMPARE(viewer.Details().first(), " 071-5123456");
+
+    // A selection that keeps nothing leaves no entry to open.
+    {
+        Modals modals;
+        Viewer::ExpectInput(modals, "geen enkele bbs");
+        QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    }
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
+    Modals none;
+    viewer.Key(Qt::Key_Return);
+    QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+}
+
+void KeyboardTest::typingJumpsToAName()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    const QStringList names = viewer.Names();
+    const int pause = QApplication::keyboardInputInterval() + 200;
+
+    struct Step {
+        QString typed;
+        QString name;
+    };
+    // Case aside, with letters above 127; a word typed after a pause is
+    // looked for after the entry it leaves, wrapping round.
+    const QList<Step> steps {
+        { "caf\u00C9", "Caf\u00E9 De Kabel" },
+        { "de k", "De Krakende Schuit" },
+        { "k", "Kwakel Kabelkast" },
+        { "k", "Kiekendief Foto BBS" },
+    };
+    for (const Step& step : steps) {
+        QTest::qWait(pause);
+        User::Type(&form, step.typed);
+        QCOMPARE(names.value(form.ListBox1->ItemIndex()), step.name);
+        // As a move by the arrow keys, the jump shows the entry's details.
+        QStringList shown = viewer.Details();
+        viewer.ClickEntry(form.ListBox1->ItemIndex());
+        QCOMPARE(viewer.Details(), shown);
+    }
+}
+
+void KeyboardTest::wholeRoadByKeys()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    {
+        Modals modals;
+        modals.Expect<QFileDialog>(Viewer::Typing(SampleFile("QOR01.LST")));
+        QVERIFY(ChooseByKeys(viewer, form.Bestand1, Qt::Key_B, Qt::Key_O));
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    }
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+    {
+        Modals modals;
+        Viewer::ExpectInput(modals, "070");
+        QVERIFY(ChooseByKeys(viewer, form.Selecteren1, Qt::Key_S, Qt::Key_B));
+        Viewer::ExpectInput(modals, "files");
+        QVERIFY(ChooseByKeys(viewer, form.Selecteren1, Qt::Key_S, Qt::Key_K));
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    }
+    QCOMPARE(viewer.Names(), (QStringList { "Polderlicht BBS", "Molenwiek Online" }));
+    QVERIFY(ChooseByKeys(viewer, form.Bestand1, Qt::Key_B, Qt::Key_H));
+    QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+
+    // The list and the connection lines by Tab; the arrows show an entry.
+    QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+    viewer.Key(Qt::Key_Down);
+    QCOMPARE(viewer.Details().first(), " 071-5123456");
+    viewer.Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.BaudrateList);
+    viewer.Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+
+    {
+        Modals modals;
+        bool shown = false;
+        modals.Expect<TAboutBox>([&shown](TAboutBox* box) {
+            shown = true;
+            User::Key(box, Qt::Key_Escape);
+        });
+        QVERIFY(ChooseByKeys(viewer, form.N2, Qt::Key_Question, Qt::Key_I));
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        QVERIFY(shown);
+    }
+
+    // Afsluiten ends the message loop.
+    QTimer::singleShot(0, &form, [&] { ChooseByKeys(viewer, form.Bestand1, Qt::Key_B, Qt::Key_A); });
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form.isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    return RunQtTest<KeyboardTest>(argc, argv);
+}
+
+#include "KeyboardTest.moc"
