@@ -13,14 +13,20 @@ constexpr int kMaxInput = 255;
 
 bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value)
 {
+    return InputQuery(parent, InputQuestion { caption, prompt, QString() }, value);
+}
+
+bool InputQuery(QWidget* parent, const InputQuestion& question, QString& value)
+{
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
+    dialog.setWindowTitle(question.caption);
+    dialog.setLabelText(question.prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
+    dialog.setTextValue(question.offered);
     // The buttons keep their own texts in any language of Qt's.
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(question.accept);
+    dialog.setCancelButtonText(question.giveUp);
+    // The dialog selects what the field offers as it shows.
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMaxLength(kMaxInput);
     ShowWholeTitle(&dialog);

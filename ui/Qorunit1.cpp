@@ -3,8 +3,10 @@
 #include "FormFrame.h"
 #include "Infodlg.h"
 #include "list/DisplayTexts.h"
+#include "list/FindEntry.h"
 #include "platform/Application.h"
 #include "platform/CodePageText.h"
+#include "platform/ErrorReport.h"
 #include "platform/FirstActivation.h"
 #include "platform/InputQuery.h"
 #include "selection/AreaSelection.h"
@@ -12,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QShortcut>
 
 TMainForm* MainForm = nullptr;
 
@@ -72,6 +76,11 @@ TMainForm::TMainForm(QWidget* parent)
             { "ListBox1DblClick", &TMainForm::ListBox1DblClick },
         });
     new FirstActivation(this, [this] { binding_->Fire(this, "OnActivate"); });
+    // Beside the menu, whose items are fixed.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+        [this] { Guarded([this] { FindClick(); }); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+        [this] { Guarded([this] { FindNextClick(); }); });
     ListBox1->setFocus();
     binding_->Fire(this, "OnCreate");
 }
@@ -206,6 +215,40 @@ void TMainForm::Basisgebied1Click(QObject*)
     if (areaLine.empty())
         return;
     RunSelection([&](EntryList& entries) { SelectByArea(entries, areaLine); });
+}
+
+void TMainForm::FindClick()
+{
+    InputQuestion question { QStringLiteral("Zoeken"), QStringLiteral("Zoeken naar:"), findText_,
+        QStringLiteral("Zoeken"), QStringLiteral("Annuleren") };
+    if (!InputQuery(this, question, findText_))
+        return;
+    FindNext();
+}
+
+void TMainForm::FindNextClick()
+{
+    if (findText_.isEmpty())
+        FindClick();
+    else
+        FindNext();
+}
+
+void TMainForm::FindNext()
+{
+    if (findText_.isEmpty())
+        return;
+    // A character the list's code page lacks is in no entry.
+    int found = FitsCodePage(findText_, ListPage())
+        ? FindNextEntry(Entries(), FromScreen(findText_, ListPage()), ListBox1->ItemIndex())
+        : -1;
+    if (found < 0) {
+        QMessageBox::information(this, QStringLiteral("Zoeken"),
+            QStringLiteral("\u201E%1\u201D is niet gevonden.").arg(findText_));
+        return;
+    }
+    ListBox1->SetItemIndex(found);
+    ListBox1Click(ListBox1);
 }
 
 void TMainForm::Info1Click(QObject*)

@@ -68,10 +68,17 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     void SetCodePage(CodePage page) override;
 
     void ShowCount();
+    // Ctrl+F asks for a text and finds the next entry that holds it; F3
+    // finds the next for the same text, or asks first. Neither narrows.
+    void FindClick();
+    void FindNextClick();
+    void FindNext();
     // Narrows the entries with select while the list box is hidden.
     template <class Select> void RunSelection(Select&& select);
 
     EntryListModel* items_;
+    // The text to find, as typed last.
+    QString findText_;
     std::unique_ptr<EventBinding> binding_;
 };
 
