@@ -1,11 +1,13 @@
 // The program writes no file: a whole session, the open dialog cancelled
-// and confirmed, Herladen, a selection, the About box and Afsluiten, leaves
-// the user's home and the XDG homes empty. They point at one fresh folder
-// before the application object is made, as Qt reads them when it starts.
+// and confirmed, Herladen, a selection, a copy, the summary window, a
+// search, the About box and Afsluiten, leaves the user's home and the XDG
+// homes empty. They point at one fresh folder before the application
+// object is made, as Qt reads them when it starts.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
 #include "ui/Aboutfrm.h"
+#include "ui/Infodlg.h"
 #include "ui/Qorunit1.h"
 
 #include <QDirIterator>
@@ -66,6 +68,19 @@ void WritesNoFileTest::aWholeSession()
         }
         QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         viewer.ClickEntry(0);
+        viewer.Key(Qt::Key_C, Qt::ControlModifier);
+        {
+            Modals modals;
+            modals.Expect<TInfoForm>([](TInfoForm* info) { User::Key(info, Qt::Key_Return); });
+            viewer.DoubleClickEntry(0);
+            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        }
+        {
+            Modals modals;
+            Viewer::ExpectInput(modals, "plein");
+            viewer.Key(Qt::Key_F, Qt::ControlModifier);
+            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        }
         {
             Modals modals;
             modals.Expect<TAboutBox>([](TAboutBox* box) { User::Key(box, Qt::Key_Return); });
