@@ -3,6 +3,7 @@
 
 #include "CodePage.h"
 #include "EntryList.h"
+#include "ReadPlan.h"
 
 #include <string>
 #include <string_view>
@@ -40,3 +41,8 @@ inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.
 // with "Invalid filename" when the path itself cannot name a file; a
 // failure while reading keeps the entries read before it.
 void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer);
+
+// The same, shared out by plan in place of the plan that the file's size
+// and the machine's cores give: for tests, which must not depend on the
+// machine.
+void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer, ReadPlan plan);

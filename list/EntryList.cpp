@@ -65,11 +65,22 @@ const TBBS& EntryList::Entry(int index) const
 
 void EntryList::Append(const TBBS& entry)
 {
-    if (count_ == blocks_.size() * kBlockSize) {
-        blocks_.push_back(NewBlock());
-    }
-    StreamEntry(blocks_[count_ / kBlockSize][count_ % kBlockSize], entry);
+    if (count_ >= maxCount_)
+        throw EInsertError();
+    Reserve(count_ + 1);
+    Put(count_, entry);
     ++count_;
+}
+
+void EntryList::Reserve(std::size_t count)
+{
+    while (Room() < count)
+        blocks_.push_back(NewBlock());
+}
+
+void EntryList::Put(std::size_t index, const TBBS& entry) noexcept
+{
+    StreamEntry(blocks_[index / kBlockSize][index % kBlockSize], entry);
 }
 
 void EntryList::Delete(int index)

@@ -14,6 +14,8 @@
 
 #include "Bbs.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -21,7 +23,19 @@
 
 class EntryList {
   public:
+    // The most entries a list holds: as many as its index counts.
+    static constexpr std::size_t kMaxCount = std::numeric_limits<int>::max();
+
+    EntryList() noexcept = default;
+    // A list that holds at most maxCount entries (below kMaxCount), so that
+    // tests can fill it up.
+    explicit EntryList(std::size_t maxCount) noexcept
+        : maxCount_(std::min(maxCount, kMaxCount))
+    {
+    }
+
     int Count() const noexcept { return static_cast<int>(count_); }
+    std::size_t MaxCount() const noexcept { return maxCount_; }
 
     // Fails with "List index out of bounds" for an index that names no item.
     const TBBS& Entry(int index) const;
@@ -29,6 +43,7 @@ class EntryList {
     // The text of an item is its entry's name.
     std::string_view Text(int index) const { return Entry(index).Name; }
 
+    // Fails with "Unable to insert a line" when the list is full.
     void Append(const TBBS& entry);
     void Append(std::unique_ptr<TBBS> entry) { Append(*entry); }
     void Delete(int index);
@@ -38,6 +53,17 @@ class EntryList {
     // ReleaseSpare gives back the blocks they did not need.
     void ClearKeepingBlocks() noexcept { count_ = 0; }
     void ReleaseSpare() noexcept { Truncate(count_); }
+
+    // Filling from several threads at once: Reserve makes room for count
+    // entries, taking blocks one by one as appending would, and fails as
+    // appending would when a block cannot be had (the room taken stays);
+    // each thread Puts entries at indices below Room(), none twice and
+    // none while Reserve runs; then SetCount makes the first count of
+    // them, all put, the list.
+    void Reserve(std::size_t count);
+    std::size_t Room() const noexcept { return blocks_.size() * kBlockSize; }
+    void Put(std::size_t index, const TBBS& entry) noexcept;
+    void SetCount(std::size_t count) noexcept { count_ = count; }
 
     // Keeps, in their order, the entries for which keep is true and
     // releases the others, in one pass. Returns the count kept.
@@ -82,4 +108,5 @@ class EntryList {
 
     std::vector<Block> blocks_;
     std::size_t count_ = 0;
+    std::size_t maxCount_ = kMaxCount;
 };

@@ -45,6 +45,15 @@ class EListError : public Exception {
     }
 };
 
+// A list that holds as many items as it can takes no more.
+class EInsertError : public Exception {
+  public:
+    EInsertError()
+        : Exception("Unable to insert a line")
+    {
+    }
+};
+
 // The area table file exists but cannot be opened or read.
 class EFOpenError : public Exception {
   public:

@@ -49,14 +49,42 @@ void LineHold::Pin() noexcept
     }
 }
 
-ListFile::ListFile(const std::string& path)
-    : file_(path)
+ListFile::ListFile(const HostFile& file)
+    : file_(&file)
+    , bufferSize_(
+          static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, (file.Size() + 64) / 64 * 64)))
 {
-    if (!file_.IsOpen())
-        throw EInOutError::ForOpenFailure(file_.Error());
-    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize + kSlack);
-    std::memset(buffer_.get() + kBufferSize, 0, kSlack);
-    breaks_ = std::make_unique_for_overwrite<std::uint64_t[]>(kWords);
+    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_ + kSlack);
+    std::memset(buffer_.get() + bufferSize_, 0, kSlack);
+    breaks_ = std::make_unique_for_overwrite<std::uint64_t[]>(bufferSize_ / 64);
+}
+
+void ListFile::Restart(std::uint64_t offset) noexcept
+{
+    hold_ = nullptr;
+    next_ = end_ = counted_ = nullptr;
+    filePos_ = offset;
+    atEnd_ = false;
+    census_ = CodePageCensus();
+}
+
+const CodePageCensus& ListFile::Census() noexcept
+{
+    CountRead();
+    return census_;
+}
+
+void ListFile::StartCensus() noexcept
+{
+    census_ = CodePageCensus();
+    counted_ = next_;
+}
+
+void ListFile::CountRead() noexcept
+{
+    if (counted_ != next_)
+        census_.Add({ counted_, static_cast<std::size_t>(next_ - counted_) });
+    counted_ = next_;
 }
 
 bool ListFile::Fill()
@@ -65,20 +93,16 @@ bool ListFile::Fill()
         return false;
     if (hold_ != nullptr)
         hold_->Pin();
-    long got = file_.Read(buffer_.get(), kBufferSize);
+    CountRead(); // before the buffer is overwritten
+    long got = file_->ReadAt(buffer_.get(), bufferSize_, filePos_);
     if (got < 0)
         throw EInOutError(kReadErrorCode);
-    next_ = buffer_.get();
+    filePos_ += static_cast<std::uint64_t>(got);
+    next_ = counted_ = buffer_.get();
     end_ = next_ + got;
     if (got == 0) {
         atEnd_ = true;
         return false;
-    }
-    if (!pastCtrlZ_) {
-        std::string_view data(next_, static_cast<std::size_t>(got));
-        std::size_t ctrlZ = data.find(kCtrlZ);
-        pastCtrlZ_ = ctrlZ != std::string_view::npos;
-        census_.Add(data.substr(0, ctrlZ));
     }
     std::size_t words = (static_cast<std::size_t>(got) + 63) / 64;
     for (std::size_t w = 0; w < words; ++w)

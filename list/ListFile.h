@@ -48,10 +48,16 @@ class LineHold {
 #define REVEVAD_LIST_BUFFER_SIZE (256 * 1024)
 #endif
 
+// Reads one file, or from one place of it on; several can read the same
+// file at once, each with a buffer of its own.
 class ListFile {
   public:
-    // Throws EInOutError when the file cannot be opened.
-    explicit ListFile(const std::string& path);
+    // Reads file from its start; file must outlive this.
+    explicit ListFile(const HostFile& file);
+
+    // Reads from offset on, as from the start of a file: the lines held are
+    // dropped.
+    void Restart(std::uint64_t offset) noexcept;
 
     static constexpr char kCtrlZ = 26;
 
@@ -64,26 +70,38 @@ class ListFile {
         return *next_ == kCtrlZ;
     }
 
+    // True at a Ctrl-Z, where the data ends.
+    bool AtCtrlZ() const noexcept { return next_ != end_ && *next_ == kCtrlZ; }
+
     // Reads the next line into slot of hold; throws EInOutError(100) on a
     // read error.
     void ReadLine(LineHold& hold, std::size_t slot);
 
-    // The census of every byte read up to the end of the data: a Ctrl-Z
-    // and what follows it are not counted.
-    const CodePageCensus& Census() const noexcept { return census_; }
+    // The offset in the file of the next byte to be read.
+    std::uint64_t Offset() const noexcept { return filePos_ - static_cast<std::uint64_t>(end_ - next_); }
+
+    // The census of every byte read since the start, the last Restart or
+    // the last StartCensus: the lines read, their line ends and the
+    // characters skipped after the 255th. The reading stops at a Ctrl-Z, so
+    // it and what follows it are never counted.
+    const CodePageCensus& Census() noexcept;
+    void StartCensus() noexcept;
 
   private:
     bool Fill();
+    void CountRead() noexcept;
     const char* FindBreak(const char* from) const noexcept;
 
     // The fuzz build makes it small, so that short inputs cross it often.
     static constexpr std::size_t kBufferSize = REVEVAD_LIST_BUFFER_SIZE;
     static_assert(kBufferSize % 64 == 0 && kBufferSize >= 64);
-    static constexpr std::size_t kWords = kBufferSize / 64;
     // Zeroed bytes after the buffer, never read into, so that a line can be
     // copied into a String255 with fixed-size blocks.
     static constexpr std::size_t kSlack = kMaxShortString;
-    HostFile file_;
+    const HostFile* file_;
+    // No larger than a small file needs: a reading on many threads takes
+    // one buffer each.
+    std::size_t bufferSize_;
     std::unique_ptr<char[]> buffer_;
     // One bit for each byte of the buffer that is a CR, LF or Ctrl-Z, found
     // for the whole buffer in one pass when it is filled: finding the end
@@ -92,7 +110,10 @@ class ListFile {
     LineHold* hold_ = nullptr;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
+    // The offset of the byte after the buffer's last.
+    std::uint64_t filePos_ = 0;
     bool atEnd_ = false;
     CodePageCensus census_;
-    bool pastCtrlZ_ = false;
+    // The bytes of the buffer before it are in the census.
+    const char* counted_ = nullptr;
 };

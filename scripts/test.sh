@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test, the GUI tests headless and a benchmark smoke run included.
+# runs every test, the GUI tests headless and a benchmark smoke run included;
+# then the reader and selection tests, which run threads, once more under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan

@@ -77,3 +77,21 @@ TEST(EntryList, DeleteAndKeepIfAcrossBlocks)
     list.Append(Named("last"));
     EXPECT_EQ(list.Text(list.Count() - 1), "last");
 }
+
+TEST(EntryList, AFullListTakesNoMore)
+{
+    EntryList list(2);
+    list.Append(Named("a"));
+    list.Append(Named("b"));
+    try {
+        list.Append(Named("c"));
+        ADD_FAILURE() << "no failure";
+    } catch (const EInsertError& error) {
+        EXPECT_STREQ(error.what(), "Unable to insert a line");
+    }
+    EXPECT_EQ(list.Count(), 2);
+    list.Delete(0);
+    list.Append(Named("c"));
+    EXPECT_EQ(list.Text(1), "c");
+    EXPECT_EQ(EntryList().MaxCount(), static_cast<std::size_t>(std::numeric_limits<int>::max()));
+}

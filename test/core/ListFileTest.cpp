@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> LinesOf(std::string_view bytes)
 {
     TempDir dir;
-    ListFile file(dir.Write("lines.lst", bytes));
+    HostFile host(dir.Write("lines.lst", bytes));
+    ListFile file(host);
     LineHold hold;
     std::vector<std::string> lines;
     while (!file.Eof()) {

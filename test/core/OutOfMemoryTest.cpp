@@ -3,6 +3,7 @@
 // status shows its count, the cursor is back and nothing leaks.
 #include "Support.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
@@ -10,7 +11,7 @@
 
 namespace {
 
-long allocationsLeft = -1; // below 0: no limit
+std::atomic<long> allocationsLeft = -1; // below 0: no limit
 
 // Records without allocating, so that it works while memory has run out.
 class FixedObserver : public ReadObserver {
@@ -34,10 +35,11 @@ namespace {
 
 void TakeFromBudget()
 {
-    if (allocationsLeft == 0)
+    long left = allocationsLeft;
+    while (left > 0 && !allocationsLeft.compare_exchange_weak(left, left - 1))
+        ;
+    if (left == 0)
         throw std::bad_alloc();
-    if (allocationsLeft > 0)
-        --allocationsLeft;
 }
 
 } // namespace
@@ -95,30 +97,40 @@ TEST(OutOfMemory, EveryFailedAllocationKeepsWhatWasRead)
     ASSERT_EQ(full.Count(), kRecords);
     std::vector<std::string> all = Names(full);
 
-    std::set<int> kept;
-    bool completed = false;
-    for (long budget = 0; !completed; ++budget) {
-        EntryList list;
-        list.Append(std::make_unique<TBBS>()); // emptied by the reader
-        FixedObserver observer;
-        allocationsLeft = budget;
-        try {
-            ReadBbsList(list, path, observer);
-            completed = true;
-        } catch (const std::bad_alloc&) {
+    // In order on one thread, and in five chunks on four.
+    const ReadPlan plans[] = { {}, { 4, bytes.size() / 5 } };
+    std::vector<std::set<int>> keptByPlan;
+    for (ReadPlan plan : plans) {
+        std::set<int> kept;
+        bool completed = false;
+        for (long budget = 0; !completed; ++budget) {
+            EntryList list;
+            list.Append(std::make_unique<TBBS>()); // emptied by the reader
+            FixedObserver observer;
+            allocationsLeft = budget;
+            try {
+                ReadBbsList(list, path, observer, plan);
+                completed = true;
+            } catch (const std::bad_alloc&) {
+            }
+            allocationsLeft = -1;
+            std::vector<std::string> names = Names(list);
+            ASSERT_LE(names.size(), all.size());
+            kept.insert(list.Count());
+            EXPECT_TRUE(std::equal(names.begin(), names.end(), all.begin()))
+                << "budget " << budget << ", threads " << plan.threads;
+            EXPECT_EQ(observer.Last(), " BBS'en: " + std::to_string(list.Count()))
+                << "budget " << budget << ", threads " << plan.threads;
+            if (observer.count > 2) {
+                EXPECT_EQ(observer.Last(1), "idle") << "budget " << budget << ", threads " << plan.threads;
+            }
         }
-        allocationsLeft = -1;
-        std::vector<std::string> names = Names(list);
-        ASSERT_LE(names.size(), all.size());
-        kept.insert(list.Count());
-        EXPECT_TRUE(std::equal(names.begin(), names.end(), all.begin())) << "budget " << budget;
-        EXPECT_EQ(observer.Last(), " BBS'en: " + std::to_string(list.Count())) << "budget " << budget;
-        if (observer.count > 2) {
-            EXPECT_EQ(observer.Last(1), "idle") << "budget " << budget;
-        }
+        ASSERT_TRUE(completed);
+        // Some failure came after a whole block was filled.
+        EXPECT_TRUE(
+            std::any_of(kept.begin(), kept.end(), [](int count) { return count > 0 && count < kRecords; }));
+        keptByPlan.push_back(kept);
     }
-    ASSERT_TRUE(completed);
-    // Some failure came after a whole block was filled.
-    EXPECT_TRUE(
-        std::any_of(kept.begin(), kept.end(), [](int count) { return count > 0 && count < kRecords; }));
+    // A failure keeps whole blocks of the list, however it was read.
+    EXPECT_EQ(keptByPlan[0], keptByPlan[1]);
 }

@@ -1,0 +1,50 @@
+// Work shared out over threads: the rule for how many, and a loop that
+// hands parts of the work to them. The reader, the selections and the
+// search use both, so that they all share out alike.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <thread>
+#include <type_traits>
+
+// The most threads ForEachPart runs, the caller's included.
+inline constexpr std::size_t kMaxThreads = 16;
+
+// The threads worth starting for work of the given size when each thread
+// should have at least perThread of it: as many as the machine has cores,
+// at most 8, and one for small work, where starting threads costs more
+// than it saves.
+std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept;
+
+// Runs work(part, worker) once for every part below parts, on up to
+// threads threads (at most kMaxThreads), the caller's included, and
+// returns when all have ended. worker, below threads, tells the thread,
+// so that work can keep things of its own per thread. Parts go to the
+// thread that is free first. A thread that cannot be started leaves its
+// share to the others. work must not throw: keep a failure with its part.
+template <class Work> void ForEachPart(std::size_t parts, std::size_t threads, Work&& work)
+{
+    static_assert(std::is_nothrow_invocable_v<Work&, std::size_t, std::size_t>, "work must be noexcept");
+    std::atomic<std::size_t> next { 0 };
+    auto run = [&](std::size_t worker) noexcept {
+        for (std::size_t part; (part = next.fetch_add(1, std::memory_order_relaxed)) < parts;)
+            work(part, worker);
+    };
+    threads = threads < 1 ? 1 : threads > kMaxThreads ? kMaxThreads : threads;
+    if (threads > parts)
+        threads = parts < 1 ? 1 : parts;
+    {
+        // Joined when the block ends, before what they use goes.
+        std::array<std::jthread, kMaxThreads - 1> helpers;
+        for (std::size_t i = 0; i + 1 < threads; ++i) {
+            try {
+                helpers[i] = std::jthread(run, i + 1);
+            } catch (...) {
+                break;
+            }
+        }
+        run(0);
+    }
+}

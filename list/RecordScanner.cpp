@@ -1,0 +1,64 @@
+#include "RecordScanner.h"
+
+#include <algorithm>
+
+bool RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
+{
+    stopFrom_ = to;
+    if (from == 0) {
+        file_.Restart(0);
+        return true;
+    }
+    // The line read from the byte before from ends where the first line
+    // that begins at or after from begins.
+    file_.Restart(from - 1);
+    file_.ReadLine(lines_, 0);
+    for (;;) {
+        if (file_.Eof())
+            return false;
+        std::uint64_t start = file_.Offset();
+        file_.ReadLine(lines_, 0);
+        if (IsBlankLine(lines_[0])) {
+            stopped_ = start >= to;
+            file_.StartCensus();
+            return true;
+        }
+    }
+}
+
+bool RecordScanner::Next()
+{
+    static_assert(LineHold::kSlots > kRecordLines);
+    while (!stopped_ && !file_.Eof()) {
+        ReadLine(0);
+        if (IsCommentLine(lines_[0]) || !IsRecordStart(lines_[0]))
+            continue;
+        for (std::size_t slot = 1; slot < kRecordLines; ++slot)
+            lines_.Clear(slot);
+        ReadRecordRest();
+        return true;
+    }
+    return false;
+}
+
+void RecordScanner::ReadLine(std::size_t slot)
+{
+    std::uint64_t start = file_.Offset();
+    file_.ReadLine(lines_, slot);
+    if (start >= stopFrom_ && IsBlankLine(lines_[slot]))
+        stopped_ = true;
+}
+
+// Lines 2 to 5 of a record up to its first blank line or the end of the
+// data, into slots 1 to 4. Non-blank lines after the fifth are skipped up
+// to that blank line, through slot 5.
+void RecordScanner::ReadRecordRest()
+{
+    for (std::size_t slot = 1;; slot = std::min(slot + 1, kRecordLines)) {
+        ReadLine(slot);
+        if (IsBlankLine(lines_[slot])) {
+            lines_.Clear(slot);
+            return;
+        }
+    }
+}

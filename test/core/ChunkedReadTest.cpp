@@ -1,0 +1,205 @@
+// The reader in chunks on several threads against the reader in order on
+// one: for every place a chunk can be cut and for every failure, the same
+// entries and the same message.
+#include "Support.h"
+
+#include "list/Errors.h"
+#include "list/HostFileFault.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Start(std::string_view name, std::string_view tail = "")
+{
+    return Columns({ { 1, name }, { 29, "A" }, { 31, "+" }, { 32, "070-1234567" }, { 48, "2948" },
+        { 67, "ZMD.DVZ" }, { 75, "W" }, { 76, tail } });
+}
+
+std::string Summary(std::string_view mail, std::string_view text)
+{
+    return Columns({ { 8, mail }, { 29, text } });
+}
+
+// Every rule of lines and records in a few kilobytes: CR, CR LF and LF
+// line ends, blank lines of 300 characters (the first 255 of one blank),
+// a record of seven lines, a comment line and a second record start inside
+// a record, lines past 255 characters, a tab line, a record start alone,
+// and no line end at the end. A Windows word first and two DOS words late
+// make the code page depend on how far the bytes are counted.
+std::string Fixture()
+{
+    const std::string blanks(300, ' ');
+    return "| kop\r\n\r\n" + Start("Een") + "\r\n" + Summary("2:280/1", "eerste caf\xe9") + "\r\n"
+        + Summary("", "tweede") + "\n" + Summary("", "derde") + "\r" + Summary("", "vierde") + "\r\n"
+        + Summary("", "vijfde") + "\r\n" + Start("Verborgen") + "\r\n" + blanks + "\r\n" + Start("Twee")
+        + "\r\n" + "|" + Start("Commentaar").substr(1) + "\r\n" + std::string(255, ' ') + "x\n"
+        + "| overgeslagen " + Start("Nee") + "\r\n" + Start("Drie", std::string(300, 'l')) + "\r\n\t\r\n"
+        + Summary("2:280/3", "na de tab") + "\r\r\n" + Start("Vier") + "\n\n" + Start("Vijf") + "\r" + blanks
+        + "\r" + Start("Zes") + "\r\n" + Summary("", "zes idee\x89n") + "\r\n" + blanks + "\n"
+        + Start("Zeven") + "\r\n" + Start("Acht") + "\r\n    \r\n" + Start("Negen") + "\r\n"
+        + Summary("2:280/9", "laatste idee\x89n zonder regeleinde");
+}
+
+// The entries a reading kept, its failure's message, if any, and the code
+// page it told.
+struct Reading {
+    std::vector<TBBS> entries;
+    std::string failure;
+    CodePage page;
+};
+
+// Into list, whose blocks the reader reuses: fresh ones for each of
+// thousands of readings would cost more than the readings.
+Reading Read(const std::string& path, ReadPlan plan, EntryList& list)
+{
+    Reading reading;
+    RecordingObserver observer;
+    try {
+        ReadBbsList(list, path, observer, plan);
+    } catch (const std::exception& error) {
+        reading.failure = error.what();
+    }
+    for (int i = 0; i < list.Count(); ++i)
+        reading.entries.push_back(list.Entry(i));
+    EXPECT_EQ(observer.events.back(), "status: BBS'en: " + std::to_string(list.Count()));
+    EXPECT_EQ(observer.pages.size(), 1u);
+    reading.page = observer.pages.at(0).page;
+    return reading;
+}
+
+// Field by field; the first difference as text, or empty.
+std::string Difference(const Reading& got, const Reading& want)
+{
+    if (got.failure != want.failure)
+        return "failure \"" + got.failure + "\", not \"" + want.failure + "\"";
+    if (got.page != want.page)
+        return "another code page";
+    if (got.entries.size() != want.entries.size())
+        return std::to_string(got.entries.size()) + " entries, not " + std::to_string(want.entries.size());
+    for (std::size_t i = 0; i < got.entries.size(); ++i) {
+        const TBBS& a = got.entries[i];
+        const TBBS& b = want.entries[i];
+        bool same = a.Name == b.Name && a.Phone == b.Phone && a.EmulationCode == b.EmulationCode
+            && a.StatusCode == b.StatusCode && a.SpeedCodes == b.SpeedCodes && a.OnlineFlags == b.OnlineFlags
+            && a.Mail == b.Mail;
+        for (std::size_t line = 0; line < a.Summary.size(); ++line)
+            same = same && a.Summary[line] == b.Summary[line];
+        if (!same)
+            return "entry " + std::to_string(i) + " (" + std::string(b.Name.View()) + ") differs";
+    }
+    return {};
+}
+
+constexpr ReadPlan kOneThread {};
+
+} // namespace
+
+TEST(ChunkedRead, TheFixtureHoldsWhatItShould)
+{
+    TempDir dir;
+    EntryList list;
+    Reading reading = Read(dir.Write("list.lst", Fixture()), kOneThread, list);
+    std::vector<std::string> names;
+    for (const TBBS& entry : reading.entries)
+        names.emplace_back(entry.Name.View());
+    EXPECT_EQ(
+        names, (std::vector<std::string> { "Een", "Twee", "Drie", "Vier", "Vijf", "Zes", "Zeven", "Negen" }));
+    EXPECT_EQ(reading.entries[0].Summary[3].View(), "vierde");
+    EXPECT_EQ(reading.entries[2].Mail.View(), ""); // from the tab line
+    EXPECT_EQ(reading.entries[2].Summary[1].View(), "na de tab");
+    EXPECT_EQ(reading.entries.back().Summary[0].View(), "laatste idee\x89n zonder regeleinde");
+    EXPECT_EQ(reading.page, CodePage::Cp850);
+}
+
+// A chunk size of n cuts the file at every n-th byte: chunks of 1 cut it
+// at every byte, on 1 to 16 threads; then every size up to the whole file,
+// which cuts nowhere, on one and two threads in turn. With a Ctrl-Z in the
+// middle of a line, what follows it must not count, wherever the cuts, for
+// the entries nor for the code page.
+TEST(ChunkedRead, EveryCutGivesTheSameEntries)
+{
+    TempDir dir;
+    std::string bytes = Fixture();
+    std::size_t middle = bytes.find("Zes") + 10;
+    const std::string files[] = { bytes, bytes.substr(0, middle) + "\x1a" + bytes.substr(middle) };
+    EntryList list;
+    for (const std::string& file : files) {
+        std::string path = dir.Write("list.lst", file);
+        Reading want = Read(path, kOneThread, list);
+        ASSERT_EQ(
+            want.page, &file == files ? CodePage::Cp850 : CodePage::Windows1252); // the DOS words after it
+        std::vector<ReadPlan> plans;
+        for (std::size_t threads = 1; threads <= 16; ++threads)
+            plans.push_back({ threads, 1 });
+        for (std::uint64_t chunk = 2; chunk <= file.size(); ++chunk)
+            plans.push_back({ 1 + chunk % 2, chunk });
+        for (ReadPlan plan : plans)
+            ASSERT_EQ(Difference(Read(path, plan, list), want), "")
+                << plan.threads << " threads, chunks of " << plan.chunkBytes
+                << ", Ctrl-Z: " << (&file != files);
+    }
+}
+
+// A read that fails from a byte on keeps what the reader in order keeps,
+// with its message: failing at the start, at the end, and on and around
+// every line end, with cuts every few bytes, and cuts just before, at and
+// just after the failing byte.
+TEST(ChunkedRead, AFailedReadKeepsWhatTheReaderInOrderKeeps)
+{
+    TempDir dir;
+    std::string bytes = Fixture();
+    std::string path = dir.Write("list.lst", bytes);
+    std::vector<std::uint64_t> offsets = { 0, 1, bytes.size() - 1, bytes.size() };
+    for (std::size_t at = bytes.find_first_of("\r\n"); at != std::string::npos;
+         at = bytes.find_first_of("\r\n", at + 1))
+        offsets.insert(offsets.end(), { at - 1, at, at + 1, at + 2 });
+    EntryList list;
+    for (std::uint64_t failAt : offsets) {
+        HostFileFault failing(path, HostFileFault::ReadFrom { failAt, EIO });
+        Reading want = Read(path, kOneThread, list);
+        ASSERT_EQ(want.failure, "I/O error 100"); // the end, too, is known by a read
+        for (std::uint64_t chunk : { std::uint64_t { 3 }, std::max<std::uint64_t>(failAt, 2) - 1,
+                 std::max<std::uint64_t>(failAt, 1), failAt + 1 })
+            ASSERT_EQ(Difference(Read(path, { 2, chunk }, list), want), "")
+                << "failing at " << failAt << ", chunks of " << chunk;
+    }
+}
+
+// Chunks of a few windows each: the lines a chunk holds while its window
+// is refilled, and failures deep inside a chunk.
+TEST(ChunkedRead, ChunksLongerThanTheirWindowsReadTheSame)
+{
+    std::string bytes;
+    for (int copy = 0; bytes.size() < 1500000; ++copy)
+        bytes += "|" + std::to_string(copy) + "\r\n" + Fixture() + "\r\n\r\n";
+    TempDir dir;
+    std::string path = dir.Write("list.lst", bytes);
+    EntryList list;
+    Reading want = Read(path, kOneThread, list);
+    ASSERT_GT(want.entries.size(), 4000u);
+    for (ReadPlan plan : { ReadPlan { 3, 500009 }, ReadPlan { 8, 100003 } })
+        EXPECT_EQ(Difference(Read(path, plan, list), want), "") << plan.threads << " threads";
+    HostFileFault failing(path, HostFileFault::ReadFrom { 777777, EIO });
+    want = Read(path, kOneThread, list);
+    ASSERT_EQ(want.failure, "I/O error 100");
+    EXPECT_EQ(Difference(Read(path, { 8, 100003 }, list), want), "");
+}
+
+// A list with room for fewer entries than the file holds keeps as many as
+// it can, wherever the chunks are cut.
+TEST(ChunkedRead, AFullListKeepsTheEntriesItHasRoomFor)
+{
+    TempDir dir;
+    std::string path = dir.Write("list.lst", Fixture());
+    for (std::size_t room : { 0, 1, 5, 7, 8 }) {
+        EntryList list(room);
+        Reading want = Read(path, kOneThread, list);
+        EXPECT_EQ(want.failure, room < 8 ? "Unable to insert a line" : "");
+        EXPECT_EQ(want.entries.size(), room);
+        for (std::uint64_t chunk : { 1, 40, 333 })
+            EXPECT_EQ(Difference(Read(path, { 3, chunk }, list), want), "")
+                << "room " << room << ", chunks of " << chunk;
+    }
+}
