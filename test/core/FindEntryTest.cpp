@@ -81,3 +81,27 @@ TEST(FindEntry, SearchesOnFromAfterTheCurrentOneWrappingOnce)
     EXPECT_EQ(list.Count(), 6);
     EXPECT_EQ(FindNextEntry(EntryList(), "amiga", -1), -1);
 }
+
+// A list long enough to be searched in parts on several threads: the hit
+// found is the first after the current entry, whichever part it lies in.
+TEST(FindEntry, ALongListSearchedInPartsFindsTheFirstHitInOrder)
+{
+    constexpr int kCount = 140'000;
+    const std::vector<int> hits { 5, 16'383, 16'384, 70'000, kCount - 1 };
+    EntryList list;
+    std::size_t next = 0;
+    for (int i = 0; i < kCount; ++i) {
+        bool hit = next < hits.size() && hits[next] == i;
+        next += hit;
+        list.Append(Entry(hit ? "Treffer" : "Anders"));
+    }
+    auto firstAfter = [&](int current) {
+        for (int hit : hits)
+            if (hit > current)
+                return hit;
+        return hits.front();
+    };
+    for (int current : { -1, 4, 5, 6, 16'383, 16'384, 69'999, 70'000, kCount - 2, kCount - 1 })
+        EXPECT_EQ(FindNextEntry(list, "treffer", current), firstAfter(current)) << current;
+    EXPECT_EQ(FindNextEntry(list, "nergens", 70'000), -1);
+}
