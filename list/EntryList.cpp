@@ -92,6 +92,20 @@ void EntryList::Delete(int index)
     Truncate(count_ - 1);
 }
 
+int EntryList::KeepMarked(const std::vector<std::uint8_t>& marks) noexcept
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (!marks[i])
+            continue;
+        if (kept != i)
+            At(kept) = At(i);
+        ++kept;
+    }
+    Truncate(kept);
+    return Count();
+}
+
 void EntryList::Clear() noexcept
 {
     blocks_.clear();

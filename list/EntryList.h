@@ -13,8 +13,10 @@
 #pragma once
 
 #include "Bbs.h"
+#include "Parallel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -65,23 +67,37 @@ class EntryList {
     void Put(std::size_t index, const TBBS& entry) noexcept;
     void SetCount(std::size_t count) noexcept { count_ = count; }
 
-    // Keeps, in their order, the entries for which keep is true and
-    // releases the others, in one pass. Returns the count kept.
-    template <class Predicate> int KeepIf(Predicate keep)
+    // Tests every entry with test, on several threads at once for a long
+    // list (threads 0: as many as are worth it); test must be safe to call
+    // so. Gives for each index whether test was true for its entry.
+    template <class Test> std::vector<std::uint8_t> Marks(Test test, std::size_t threads = 0) const
     {
-        // A throw halfway would leave entries twice in the list.
-        static_assert(std::is_nothrow_invocable_r_v<bool, Predicate&, const TBBS&>, "keep must be noexcept");
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count_; ++i) {
-            const TBBS& entry = At(i);
-            if (!keep(entry))
-                continue;
-            if (kept != i)
-                At(kept) = entry;
-            ++kept;
-        }
-        Truncate(kept);
-        return Count();
+        static_assert(std::is_nothrow_invocable_r_v<bool, Test&, const TBBS&>, "test must be noexcept");
+        std::vector<std::uint8_t> marks(count_);
+        if (threads == 0)
+            threads = ThreadsFor(count_, kEntriesPerThread);
+        // A few parts a thread, so that one held up leaves its last ones
+        // to the others.
+        std::size_t parts = std::min(count_, threads == 1 ? 1 : 4 * threads);
+        std::size_t size = parts == 0 ? 0 : (count_ + parts - 1) / parts;
+        ForEachPart(parts, threads, [&](std::size_t part, std::size_t) noexcept {
+            std::size_t end = std::min(count_, (part + 1) * size);
+            for (std::size_t i = part * size; i < end; ++i)
+                marks[i] = test(At(i));
+        });
+        return marks;
+    }
+
+    // Keeps, in their order, the entries that marks (from Marks, for the
+    // list as it is) marks, and releases the others, in one pass. Returns
+    // the count kept.
+    int KeepMarked(const std::vector<std::uint8_t>& marks) noexcept;
+
+    // Keeps the entries for which keep is true: tested as Marks does, then
+    // kept by KeepMarked. Returns the count kept.
+    template <class Predicate> int KeepIf(Predicate keep, std::size_t threads = 0)
+    {
+        return KeepMarked(Marks(keep, threads));
     }
 
   private:
@@ -91,6 +107,8 @@ class EntryList {
         unsigned char bytes[(sizeof(TBBS) + 15) / 16 * 16];
     };
     static constexpr std::size_t kBlockBytes = std::size_t { 2 } << 20;
+    // Below this a thread is not worth starting: a few milliseconds of tests.
+    static constexpr std::size_t kEntriesPerThread = 32768;
     static constexpr std::size_t kBlockSize = kBlockBytes / sizeof(Slot);
     struct BlockDelete {
         void operator()(Slot* block) const noexcept;

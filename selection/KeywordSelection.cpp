@@ -1,5 +1,7 @@
 #include "KeywordSelection.h"
 
+#include "list/CaselessSearch.h"
+
 String255 MakeKeyword(std::string_view typed) noexcept
 {
     return UpperCaseAscii(TrimRight(CopyText(typed, 1, kMaxShortString)));
@@ -8,7 +10,7 @@ String255 MakeKeyword(std::string_view typed) noexcept
 bool SummaryHolds(const TBBS& entry, std::string_view keyword) noexcept
 {
     for (const auto& line : entry.Summary)
-        if (TextPos(keyword, UpperCaseAscii(line)) != 0)
+        if (HoldsIgnoringCase(line, keyword))
             return true;
     return false;
 }

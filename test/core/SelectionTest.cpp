@@ -1,3 +1,4 @@
+#include "list/CaselessSearch.h"
 #include "selection/AreaSelection.h"
 #include "selection/KeywordSelection.h"
 
@@ -163,4 +164,54 @@ TEST(Selections, OnePassEqualsTheDownwardVisit)
 
     EXPECT_EQ(SelectByKeyword(fast, "NOWHERE"), 0);
     EXPECT_EQ(fast.Count(), 0);
+}
+
+// The search in place against the search in a capitalised copy that it
+// replaces, on texts of letters in both cases, the bytes whose bit 5 alone
+// tells them from letters (@ ` [ {), and accented letters.
+TEST(KeywordSelection, SearchingInPlaceEqualsSearchingACapitalisedCopy)
+{
+    std::mt19937 random(11);
+    const std::string_view alphabet = "aAbBzZ @`[{\xe9\xc9";
+    auto text = [&](std::size_t most) {
+        std::string text(random() % (most + 1), ' ');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string line = text(12);
+        std::string word = text(4);
+        ASSERT_EQ(HoldsIgnoringCase(line, word), TextPos(word, UpperCaseAscii(line)) != 0)
+            << '[' << line << "] [" << word << ']';
+    }
+}
+
+// Tested on threads, then kept in one pass: the same entries as the tests
+// of before on one thread; a list long enough to be shared out where the
+// machine has the cores, and shorter ones forced onto several threads.
+TEST(Selections, TestsOnThreadsKeepWhatOneThreadKeeps)
+{
+    auto keywordBefore = [](const TBBS& e) noexcept {
+        return std::any_of(e.Summary.begin(), e.Summary.end(),
+            [](const ShortString<50>& line) { return TextPos("BB", UpperCaseAscii(line)) != 0; });
+    };
+    auto area = [](const TBBS& e) noexcept { return TextPos(AreaCodeOf(e), "020 020 0294 0297") != 0; };
+    {
+        EntryList shared, alone;
+        FillTwin(shared, alone, 70000);
+        EXPECT_EQ(SelectByKeyword(shared, "BB"), alone.KeepIf(keywordBefore, 1));
+        EXPECT_EQ(SelectByArea(shared, "020 020 0294 0297"), alone.KeepIf(area, 1));
+        ASSERT_GT(shared.Count(), 1000);
+        EXPECT_EQ(NamesOf(Entries(shared)), NamesOf(Entries(alone)));
+    }
+    for (std::size_t threads : { 2, 3, 16 }) {
+        for (std::size_t count : { 0, 1, 7, 5000 }) {
+            EntryList shared, alone;
+            FillTwin(shared, alone, count);
+            EXPECT_EQ(shared.KeepIf(keywordBefore, threads), alone.KeepIf(keywordBefore, 1));
+            EXPECT_EQ(shared.KeepIf(area, threads), alone.KeepIf(area, 1));
+            EXPECT_EQ(NamesOf(Entries(shared)), NamesOf(Entries(alone))) << threads << " threads, " << count;
+        }
+    }
 }
