@@ -1,6 +1,7 @@
-// Reads the input as a list file and compares every field of every entry
-// with a plain second reading of the same rules, then walks every entry
-// through the display texts.
+// Reads the input as a list file, in order and cut into chunks on several
+// threads, and compares every field of every entry of both with a plain
+// second reading of the same rules, and the code pages the two decided;
+// then walks every entry through the display texts.
 #include "MemoryFile.h"
 #include "PlainListReader.h"
 
@@ -43,21 +44,50 @@ void WalkTexts(const TBBS& entry, std::size_t index)
         Check(SpeedText(code).size() <= 32, "SpeedText", index);
 }
 
-} // namespace
+// Notes the code page the reading decided.
+class PageObserver : public SilentObserver {
+  public:
+    void SetCodePage(CodePage decided) override { page = decided; }
+    CodePage page = CodePage::Windows1252;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Chunks of 1 to 1,024 bytes on 2 to 4 threads, picked by bytes of the
+// input, so that the fuzzer moves the cuts through the records.
+ReadPlan ChunkedPlan(const std::uint8_t* data, std::size_t size)
 {
-    static MemoryFile file;
-    static SilentObserver observer;
-    EntryList list;
-    ReadBbsList(list, file.Hold(data, size), observer);
+    if (size == 0)
+        return { 2, 1 };
+    std::size_t knob = data[0] | static_cast<std::size_t>(data[size - 1]) << 8;
+    return { 2 + data[size / 2] % 3u, 1 + knob % 1024 };
+}
 
-    std::vector<PlainEntry> plain = ReadPlainly(std::string_view(reinterpret_cast<const char*>(data), size));
+void CheckAll(const EntryList& list, const std::vector<PlainEntry>& plain)
+{
     Check(plain.size() == static_cast<std::size_t>(list.Count()), "the count", plain.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const TBBS& entry = list.Entry(static_cast<int>(i));
         Compare(entry, plain[i], i);
         WalkTexts(entry, i);
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static MemoryFile file;
+    const std::string& path = file.Hold(data, size);
+    std::vector<PlainEntry> plain = ReadPlainly(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    EntryList inOrder;
+    PageObserver orderPage;
+    ReadBbsList(inOrder, path, orderPage, ReadPlan {});
+    CheckAll(inOrder, plain);
+
+    EntryList inChunks;
+    PageObserver chunksPage;
+    ReadBbsList(inChunks, path, chunksPage, ChunkedPlan(data, size));
+    CheckAll(inChunks, plain);
+    Check(chunksPage.page == orderPage.page, "the code page", 0);
     return 0;
 }

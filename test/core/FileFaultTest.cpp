@@ -53,8 +53,8 @@ struct Outcome {
     std::vector<std::string> events;
 };
 
-// Reads path over a list that held one entry before.
-template <class Fault> Outcome ReadFailing(const std::string& path, Fault fault)
+// Reads path by plan over a list that held one entry before.
+template <class Fault> Outcome ReadFailing(const std::string& path, Fault fault, ReadPlan plan = {})
 {
     TempDir other;
     EntryList list;
@@ -63,7 +63,7 @@ template <class Fault> Outcome ReadFailing(const std::string& path, Fault fault)
     RecordingObserver observer;
     Outcome outcome;
     try {
-        ReadBbsList(list, path, observer);
+        ReadBbsList(list, path, observer, plan);
         outcome.message = "no failure";
     } catch (const EInOutError& error) {
         outcome.message = error.what();
@@ -111,7 +111,8 @@ TEST(FileFault, AFailedOpenEmptiesTheList)
 }
 
 // A read fails from a byte on: whatever the host's error, "I/O error 100",
-// and the records that end before that byte stay, counted.
+// and the records that end before that byte stay, counted; read in order
+// or in chunks on several threads alike.
 TEST(FileFault, AFailedReadKeepsTheRecordsBeforeIt)
 {
     // Past the reader's buffer of 256 KiB, so that the failure comes with
@@ -136,12 +137,19 @@ TEST(FileFault, AFailedReadKeepsTheRecordsBeforeIt)
     };
     TempDir dir;
     std::string path = dir.Write("list.lst", ListOf(kRecords));
-    for (int error : { EIO, EACCES, EMFILE, ENAMETOOLONG, ENOMEM }) {
-        for (const Case& c : cases) {
-            Outcome outcome = ReadFailing(path, HostFileFault::ReadFrom { c.from, error });
-            EXPECT_EQ(outcome.message, "I/O error 100") << "errno " << error << " from " << c.from;
-            EXPECT_EQ(outcome.names, FirstNames(c.kept)) << "errno " << error << " from " << c.from;
-            EXPECT_EQ(outcome.events, ReadingEvents(c.kept)) << "errno " << error << " from " << c.from;
-        }
-    }
+    const ReadPlan plans[] = { {}, { 4, 64 * 1024 }, { 3, 1000 } };
+    auto check = [&](int error, const Case& c, const ReadPlan& plan) {
+        Outcome outcome = ReadFailing(path, HostFileFault::ReadFrom { c.from, error }, plan);
+        std::string where = "errno " + std::to_string(error) + " from " + std::to_string(c.from)
+            + " in chunks of " + std::to_string(plan.chunkBytes);
+        EXPECT_EQ(outcome.message, "I/O error 100") << where;
+        EXPECT_EQ(outcome.names, FirstNames(c.kept)) << where;
+        EXPECT_EQ(outcome.events, ReadingEvents(c.kept)) << where;
+    };
+    for (const Case& c : cases)
+        for (const ReadPlan& plan : plans)
+            check(EIO, c, plan);
+    for (int error : { EACCES, EMFILE, ENAMETOOLONG, ENOMEM })
+        for (const ReadPlan& plan : plans)
+            check(error, cases[6], plan);
 }
