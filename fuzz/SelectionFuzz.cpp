@@ -1,6 +1,7 @@
 // Reads the tail of the input as a list file and narrows it by a keyword
 // and then by an area line taken from the head: each selection must keep
-// exactly the entries, in order, that a plain loop over them keeps.
+// exactly the entries, in order, that a plain loop over them keeps, also
+// with its tests shared out over threads.
 //
 // The head: a byte whose low six bits give the keyword's length, then the
 // keyword; a byte whose low seven bits give the area line's length, a byte
@@ -183,8 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     const Head head(input);
     std::string_view rest = input.Rest();
+    const std::string& path = file.Hold(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
     EntryList list;
-    ReadBbsList(list, file.Hold(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size()), observer);
+    ReadBbsList(list, path, observer);
     std::vector<TBBS> entries;
     for (int i = 0; i < list.Count(); ++i)
         entries.push_back(list.Entry(i));
@@ -195,13 +197,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TBBS& entry : entries)
         if (PlainSummaryHolds(entry, keyword))
             expected.push_back(entry);
-    CheckKept(list, SelectByKeyword(list, MakeKeyword(typed)), expected, "keyword");
-
     std::string areaLine = head.AreaLine(entries);
     std::vector<TBBS> inArea;
     for (const TBBS& entry : expected)
         if (Contains(areaLine, PlainAreaCode(entry)))
             inArea.push_back(entry);
+
+    CheckKept(list, SelectByKeyword(list, MakeKeyword(typed)), expected, "keyword");
     CheckKept(list, SelectByArea(list, areaLine), inArea, "area");
+
+    // The same tests shared out over 2 to 4 threads, which lists as short
+    // as these never get by themselves.
+    std::size_t threads = 2 + size % 3;
+    String255 capitals = MakeKeyword(typed);
+    ReadBbsList(list, path, observer);
+    CheckKept(list,
+        list.KeepIf([&](const TBBS& entry) noexcept { return SummaryHolds(entry, capitals); }, threads),
+        expected, "keyword on threads");
+    CheckKept(list,
+        list.KeepIf(
+            [&](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; }, threads),
+        inArea, "area on threads");
     return 0;
 }
