@@ -3,7 +3,9 @@
 #include "list/Errors.h"
 #include "list/HostFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -19,36 +21,72 @@ std::string_view FirstWord(std::string_view line) noexcept
     return CopyText(line, 1, TextPos(" ", line) - 1);
 }
 
+std::string_view AreaTable::Line(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= count_)
+        throw std::out_of_range("no such line");
+    auto at = static_cast<std::size_t>(index);
+    auto piece = std::prev(std::upper_bound(pieces_.begin(), pieces_.end(), at,
+        [](std::size_t line, const Piece& piece) { return line < piece.first; }));
+    std::string_view lines = piece->lines;
+    for (std::size_t skip = at - piece->first; skip > 0; --skip)
+        lines.remove_prefix(lines.find(kLF) + 1);
+    return lines.substr(0, lines.find(kLF));
+}
+
 std::string_view AreaTable::FindAreaLine(std::string_view code) const noexcept
 {
-    for (const String255& line : lines_)
-        if (FirstWord(line) == code)
-            return line;
+    for (const Piece& piece : pieces_) {
+        std::string_view lines = piece.lines;
+        for (std::size_t end; (end = lines.find(kLF)) != std::string_view::npos;
+             lines.remove_prefix(end + 1)) {
+            std::string_view line = lines.substr(0, end);
+            if (FirstWord(line) == code)
+                return line;
+        }
+    }
     return {};
 }
 
 bool AreaTable::AddPiece(std::string_view piece, bool last)
 {
-    String255 line;
+    // Each line of the piece is at most as long as it stands in the piece,
+    // and an LF follows it where it ended at a line end: at most one line
+    // more than the piece's bytes.
+    char lines[kPieceSize + 1];
+    std::size_t size = 0;
+    std::size_t count = 0;
+    std::size_t length = 0; // of the line being read
+    auto endLine = [&] {
+        lines[size++] = kLF;
+        ++count;
+        length = 0;
+    };
+    bool more = true;
     for (std::size_t i = 0; i < piece.size(); ++i) {
         char c = piece[i];
         if (c == kEndOfText) {
-            if (!line.Empty())
-                lines_.push_back(line);
-            return false;
+            if (length != 0)
+                endLine();
+            more = false;
+            break;
         }
         if (c == kCR || c == kLF) {
-            lines_.push_back(line);
-            line.Clear();
+            endLine();
             if (c == kCR && i + 1 < piece.size() && piece[i + 1] == kLF)
                 ++i;
-        } else if (c != '\0') { // NUL bytes are dropped
-            line.Append(c);
+        } else if (c != '\0' && length < kMaxShortString) { // NUL bytes are dropped
+            lines[size++] = c;
+            ++length;
         }
     }
-    if (last && !line.Empty())
-        lines_.push_back(line);
-    return true;
+    if (more && last && length != 0)
+        endLine();
+    if (count != 0) {
+        pieces_.push_back({ std::string(lines, size), count_ });
+        count_ += count;
+    }
+    return more;
 }
 
 void AreaTable::LoadFromFile(const std::string& path)

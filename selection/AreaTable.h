@@ -16,17 +16,27 @@ class AreaTable {
     // 4,096 bytes without a line feed; the lines read before stay.
     void LoadFromFile(const std::string& path);
 
-    int Count() const noexcept { return static_cast<int>(lines_.size()); }
-    std::string_view Line(int index) const { return lines_.at(static_cast<std::size_t>(index)); }
+    int Count() const noexcept { return static_cast<int>(count_); }
+    // Throws std::out_of_range for an index that names no line.
+    std::string_view Line(int index) const;
 
     // The first line whose first word equals code exactly, or empty.
     std::string_view FindAreaLine(std::string_view code) const noexcept;
 
   private:
+    // The lines that one piece of the file gave, each followed by an LF,
+    // which no line holds: the table takes little more than its file,
+    // however short its lines.
+    struct Piece {
+        std::string lines;
+        std::size_t first; // the index of its first line
+    };
+
     // Splits one piece of the file into lines; false once a 0x1A ends it.
     bool AddPiece(std::string_view piece, bool last);
 
-    std::vector<String255> lines_;
+    std::vector<Piece> pieces_;
+    std::size_t count_ = 0;
 };
 
 // The text before a line's first blank; empty when there is no blank.
