@@ -1,30 +1,16 @@
 #include "FindEntry.h"
 
-#include "Parallel.h"
+#include "CaselessSearch.h"
 
 #include <algorithm>
-#include <atomic>
-
-namespace {
-
-// Parts small enough that a text found early ends the search soon, large
-// enough that handing them out costs nothing.
-constexpr std::size_t kPartEntries = 16 * 1024;
-constexpr std::size_t kEntriesPerThread = 64 * 1024;
-
-bool Holds(std::string_view field, std::string_view text) noexcept
-{
-    return TextPos(text, UpperCaseAscii(field)) != 0;
-}
-
-} // namespace
 
 bool EntryHolds(const TBBS& entry, std::string_view text) noexcept
 {
-    if (Holds(entry.Name, text) || Holds(entry.Phone, text) || Holds(entry.Mail, text))
+    if (HoldsIgnoringCase(entry.Name, text) || HoldsIgnoringCase(entry.Phone, text)
+        || HoldsIgnoringCase(entry.Mail, text))
         return true;
     for (const auto& line : entry.Summary)
-        if (Holds(line, text))
+        if (HoldsIgnoringCase(line, text))
             return true;
     return false;
 }
@@ -32,30 +18,20 @@ bool EntryHolds(const TBBS& entry, std::string_view text) noexcept
 int FindNextEntry(const EntryList& list, std::string_view text, int current)
 {
     String255 capitals = UpperCaseAscii(text);
-    auto count = static_cast<std::size_t>(list.Count());
-    if (capitals.Empty() || count == 0)
+    if (capitals.Empty())
         return -1;
-    std::size_t start = current < 0 ? 0 : (static_cast<std::size_t>(current) + 1) % count;
-    // Step s of the search looks at entry start + s, round past the last.
-    // Parts of steps go out in order; a part stops at its first hit, and
-    // at a step past a hit already found.
-    std::atomic<std::size_t> firstHit { count };
-    auto search = [&](std::size_t part, std::size_t) noexcept {
-        std::size_t step = part * kPartEntries;
-        std::size_t end = std::min(count, step + kPartEntries);
-        std::size_t index = (start + step) % count;
-        for (; step < end && step < firstHit.load(std::memory_order_relaxed); ++step) {
-            if (EntryHolds(list.Entry(static_cast<int>(index)), capitals)) {
-                std::size_t seen = firstHit.load(std::memory_order_relaxed);
-                while (
-                    step < seen && !firstHit.compare_exchange_weak(seen, step, std::memory_order_relaxed)) { }
-                return;
-            }
-            if (++index == count)
-                index = 0;
-        }
-    };
-    ForEachPart((count + kPartEntries - 1) / kPartEntries, ThreadsFor(count, kEntriesPerThread), search);
-    std::size_t hit = firstHit.load(std::memory_order_relaxed);
-    return hit == count ? -1 : static_cast<int>((start + hit) % count);
+    // Every entry is tested, on the threads the selections use; then the
+    // first hit after the current entry, round past the last, is the one.
+    std::vector<std::uint8_t> hits
+        = list.Marks([&capitals](const TBBS& entry) noexcept { return EntryHolds(entry, capitals); });
+    if (hits.empty())
+        return -1;
+    auto after = hits.begin() + (current < 0 ? 0 : (current + 1) % list.Count());
+    auto hit = std::find(after, hits.end(), 1);
+    if (hit == hits.end()) {
+        hit = std::find(hits.begin(), after, 1);
+        if (hit == after)
+            return -1;
+    }
+    return static_cast<int>(hit - hits.begin());
 }
