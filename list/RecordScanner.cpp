@@ -44,8 +44,11 @@ bool RecordScanner::Next()
 void RecordScanner::ReadLine(std::size_t slot)
 {
     std::uint64_t start = file_.Offset();
+    // Every line read after the end of the data is empty, but none of them
+    // is a blank line of the file that could end the chunk.
+    bool afterTheEnd = file_.Eof();
     file_.ReadLine(lines_, slot);
-    if (start >= stopFrom_ && IsBlankLine(lines_[slot]))
+    if (!afterTheEnd && start >= stopFrom_ && IsBlankLine(lines_[slot]))
         stopped_ = true;
 }
 

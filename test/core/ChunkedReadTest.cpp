@@ -117,13 +117,16 @@ TEST(ChunkedRead, TheFixtureHoldsWhatItShould)
 // at every byte, on 1 to 16 threads; then every size up to the whole file,
 // which cuts nowhere, on one and two threads in turn. With a Ctrl-Z in the
 // middle of a line, what follows it must not count, wherever the cuts, for
-// the entries nor for the code page.
+// the entries nor for the code page: in a line outside a record, and in a
+// record's summary line, which the Ctrl-Z ends as the record's last.
 TEST(ChunkedRead, EveryCutGivesTheSameEntries)
 {
     TempDir dir;
     std::string bytes = Fixture();
     std::size_t middle = bytes.find("Zes") + 10;
-    const std::string files[] = { bytes, bytes.substr(0, middle) + "\x1a" + bytes.substr(middle) };
+    std::size_t inRecord = bytes.find("zes idee") + 8;
+    const std::string files[] = { bytes, bytes.substr(0, middle) + "\x1a" + bytes.substr(middle),
+        bytes.substr(0, inRecord) + "\x1a" + bytes.substr(inRecord) };
     EntryList list;
     for (const std::string& file : files) {
         std::string path = dir.Write("list.lst", file);
