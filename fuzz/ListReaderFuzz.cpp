@@ -8,6 +8,7 @@
 #include "list/BbsReader.h"
 #include "list/DisplayTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,13 +53,14 @@ class PageObserver : public SilentObserver {
 };
 
 // Chunks of 1 to 1,024 bytes on 2 to 4 threads, picked by bytes of the
-// input, so that the fuzzer moves the cuts through the records.
+// input, so that the fuzzer moves the cuts through the records; at most 64
+// chunks, as each one seeks its start from its cut.
 ReadPlan ChunkedPlan(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return { 2, 1 };
     std::size_t knob = data[0] | static_cast<std::size_t>(data[size - 1]) << 8;
-    return { 2 + data[size / 2] % 3u, 1 + knob % 1024 };
+    return { 2 + data[size / 2] % 3u, std::max<std::uint64_t>(size / 64 + 1, 1 + knob % 1024) };
 }
 
 void CheckAll(const EntryList& list, const std::vector<PlainEntry>& plain)
