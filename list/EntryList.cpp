@@ -83,6 +83,13 @@ void EntryList::Put(std::size_t index, const TBBS& entry) noexcept
     StreamEntry(blocks_[index / kBlockSize][index % kBlockSize], entry);
 }
 
+void EntryList::EndPuts() noexcept
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
 void EntryList::Delete(int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= count_)
@@ -99,9 +106,10 @@ int EntryList::KeepMarked(const std::vector<std::uint8_t>& marks) noexcept
         if (!marks[i])
             continue;
         if (kept != i)
-            At(kept) = At(i);
+            Put(kept, At(i));
         ++kept;
     }
+    EndPuts();
     Truncate(kept);
     return Count();
 }

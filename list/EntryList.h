@@ -60,12 +60,17 @@ class EntryList {
     // entries, taking blocks one by one as appending would, and fails as
     // appending would when a block cannot be had (the room taken stays);
     // each thread Puts entries at indices below Room(), none twice and
-    // none while Reserve runs; then SetCount makes the first count of
-    // them, all put, the list.
+    // none while Reserve runs, and ends with EndPuts, which makes its
+    // streamed stores visible to the others; then SetCount makes the first
+    // count of them, all put, the list.
     void Reserve(std::size_t count);
     std::size_t Room() const noexcept { return blocks_.size() * kBlockSize; }
     void Put(std::size_t index, const TBBS& entry) noexcept;
+    static void EndPuts() noexcept;
     void SetCount(std::size_t count) noexcept { count_ = count; }
+
+    // Below this a thread is not worth starting: a few milliseconds of tests.
+    static constexpr std::size_t kEntriesPerThread = 32768;
 
     // Tests every entry with test, on several threads at once for a long
     // list (threads 0: as many as are worth it); test must be safe to call
@@ -107,8 +112,6 @@ class EntryList {
         unsigned char bytes[(sizeof(TBBS) + 15) / 16 * 16];
     };
     static constexpr std::size_t kBlockBytes = std::size_t { 2 } << 20;
-    // Below this a thread is not worth starting: a few milliseconds of tests.
-    static constexpr std::size_t kEntriesPerThread = 32768;
     static constexpr std::size_t kBlockSize = kBlockBytes / sizeof(Slot);
     struct BlockDelete {
         void operator()(Slot* block) const noexcept;

@@ -82,7 +82,7 @@ void ListFile::StartCensus() noexcept
 
 void ListFile::CountRead() noexcept
 {
-    if (counted_ != next_)
+    if (takeCensus_ && counted_ != next_)
         census_.Add({ counted_, static_cast<std::size_t>(next_ - counted_) });
     counted_ = next_;
 }

@@ -45,7 +45,7 @@ class LineHold {
 };
 
 #ifndef REVEVAD_LIST_BUFFER_SIZE
-#define REVEVAD_LIST_BUFFER_SIZE (256 * 1024)
+#define REVEVAD_LIST_BUFFER_SIZE (64 * 1024)
 #endif
 
 // Reads one file, or from one place of it on; several can read the same
@@ -86,6 +86,9 @@ class ListFile {
     // it and what follows it are never counted.
     const CodePageCensus& Census() noexcept;
     void StartCensus() noexcept;
+    // Whether the census counts at all: a reading that only counts the
+    // records has no use for it.
+    void TakeCensus(bool take) noexcept { takeCensus_ = take; }
 
   private:
     bool Fill();
@@ -114,6 +117,7 @@ class ListFile {
     std::uint64_t filePos_ = 0;
     bool atEnd_ = false;
     CodePageCensus census_;
+    bool takeCensus_ = true;
     // The bytes of the buffer before it are in the census.
     const char* counted_ = nullptr;
 };

@@ -64,12 +64,16 @@ void ListReader::ReadInOrder(EntryList& list)
 void ListReader::ReadInChunks(EntryList& list)
 {
     std::vector<Tally> tallies(chunks_);
+    for (ListFile& window : windows_)
+        window.TakeCensus(false);
     EachChunk(tallies, &Tally::countFailure, [](Tally& tally, RecordScanner& scanner) {
         while (scanner.Next())
             ++tally.counted;
         tally.endsData = scanner.EndedByCtrlZ();
     });
     std::exception_ptr failure = MakeRoom(list, tallies);
+    for (ListFile& window : windows_)
+        window.TakeCensus(true);
     // Each chunk reads on after its last record stored, as one thread
     // would: to the chunk's end, to a failure, or through the record the
     // list had no room for.
@@ -157,6 +161,7 @@ void ListReader::EachChunk(std::vector<Tally>& tallies, std::exception_ptr Tally
         } catch (...) {
             tally.*failure = std::current_exception();
         }
+        EntryList::EndPuts(); // what this thread stored, for the others to see
         if (begun)
             tally.census = window.Census();
     });
