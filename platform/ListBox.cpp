@@ -2,16 +2,54 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 TListBox::TListBox(QWidget* parent)
-    : QListView(parent)
+    : QTableView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // As a list: Tab leaves it, long texts end in an ellipsis.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setShowGrid(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FitRowsToFont();
+}
+
+void TListBox::FitRowsToFont()
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void TListBox::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitRowsToFont();
+}
+
+QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // In a table Home and End go to the row's ends, and with Ctrl to the
+    // first and last row; in a list they go to the first and last item.
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
 }
 
 int TListBox::ItemIndex() const
@@ -37,7 +75,7 @@ void TListBox::SetItemIndex(int index)
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(
     const QModelIndex& index, const QEvent* event) const
 {
-    QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
     // Ctrl with a click or a key would take the selection away.
     if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
@@ -52,7 +90,7 @@ void TListBox::mousePressEvent(QMouseEvent* event)
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    QListView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     emit Click();
 }
 
@@ -67,7 +105,7 @@ template <class Handle> void TListBox::ClickIfMoved(Handle handle)
 
 void TListBox::mouseMoveEvent(QMouseEvent* event)
 {
-    ClickIfMoved([&] { QListView::mouseMoveEvent(event); });
+    ClickIfMoved([&] { QTableView::mouseMoveEvent(event); });
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -107,5 +145,5 @@ void TListBox::keyPressEvent(QKeyEvent* event)
         CopySelected();
         return;
     }
-    ClickIfMoved([&] { QListView::keyPressEvent(event); });
+    ClickIfMoved([&] { QTableView::keyPressEvent(event); });
 }

@@ -5,11 +5,17 @@
 // Only the left button selects, and no gesture leaves it with nothing
 // selected. Enter raises DblClick while an item is selected; Copy puts
 // on the clipboard what the model offers for the selected item.
+//
+// It is a table of one column whose rows all have the height of one line
+// of text, with neither headers nor grid: where a list view lays out every
+// row after each change of its model, a table reckons a row's place from
+// its number, so opening and narrowing a list of a million entries costs
+// no layout of them.
 #pragma once
 
-#include <QListView>
+#include <QTableView>
 
-class TListBox : public QListView {
+class TListBox : public QTableView {
     Q_OBJECT
 
   public:
@@ -27,6 +33,8 @@ class TListBox : public QListView {
     void DblClick();
 
   protected:
+    void changeEvent(QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +43,8 @@ class TListBox : public QListView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Every row one line of the list box's font high, as a list shows it.
+    void FitRowsToFont();
     // Runs the base class's handler; Click when it moved the selection.
     template <class Handle> void ClickIfMoved(Handle handle);
     void CopySelected() const;
