@@ -1,11 +1,15 @@
 // bench_core [records]: the list core's figures for a synthetic list of
-// that many records (1,000,000 unless given). Prints the reader's speed
-// against a memchr line count over the same cached bytes, the heap bytes
-// per entry, and the times of both selections on the list and on a tenth
-// of it.
+// that many records (1,000,000 unless given), each set against `wc -l` of
+// the same cached file, run here in the same run: the first reading in a
+// fresh process, reading again, both selections on the list and on a tenth
+// of it, the heap per entry, and a Basis.trf of short lines.
+//   bench_core --read <list>   reads once and prints the milliseconds: the
+//                              fresh process for the first reading
 #include "SyntheticList.h"
 
 #include "list/BbsReader.h"
+#include "list/Parallel.h"
+#include "list/ReadPlan.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
 #include "selection/KeywordSelection.h"
@@ -13,51 +17,72 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <malloc.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The best of a few runs, in seconds: the least disturbed one.
-double BestSeconds(int runs, const std::function<void()>& prepare, const std::function<void()>& measured)
+double SecondsOf(const std::function<void()>& work)
+{
+    Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The best of five runs, in seconds: the least disturbed one.
+double BestOfFive(const std::function<void()>& prepare, const std::function<void()>& measured)
 {
     double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < 5; ++i) {
         prepare();
-        Clock::time_point start = Clock::now();
-        measured();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, SecondsOf(measured));
     }
     return best;
 }
 
-std::size_t CountLines(const std::string& bytes)
+// Runs command through the shell and gives its output, or stops.
+std::string Output(const std::string& command)
 {
-    std::size_t lines = 0;
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-        ++lines;
-        p = static_cast<const char*>(lf) + 1;
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output += buffer;
+        if (::pclose(pipe) == 0)
+            return output;
     }
-    return lines;
+    std::fprintf(stderr, "failed: %s\n", command.c_str());
+    std::exit(1);
 }
 
-// Heap bytes in use, the large blocks the allocator maps on its own
-// included.
+// The whole `wc -l` process, best of five.
+double WcSeconds(const std::string& path)
+{
+    std::string command = "wc -l '" + path + "' >/dev/null";
+    return BestOfFive([] {}, [&] { Output(command); });
+}
+
+// A reading in a process of its own, so into memory it never had.
+double FreshReadSeconds(const std::string& self, const std::string& path)
+{
+    double best = 1e300;
+    for (int i = 0; i < 5; ++i)
+        best = std::min(best, std::stod(Output("'" + self + "' --read '" + path + "'")) / 1e3);
+    return best;
+}
+
 std::size_t HeapInUse()
 {
     struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
 
-// Writes bytes to path and returns the path.
 std::string WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
     if (!WriteBytes(path.string(), bytes)) {
@@ -79,74 +104,99 @@ SelectionTimes TimeSelections(const std::string& path, std::string_view areaLine
     SelectionTimes times {};
     auto reread = [&] { ReadBbsList(list, path, window); };
     String255 keyword = MakeKeyword("bbs");
-    times.keyword = BestSeconds(3, reread, [&] { times.keywordKept = SelectByKeyword(list, keyword); });
-    times.area = BestSeconds(3, reread, [&] { times.areaKept = SelectByArea(list, areaLine); });
+    times.keyword = BestOfFive(reread, [&] { times.keywordKept = SelectByKeyword(list, keyword); });
+    times.area = BestOfFive(reread, [&] { times.areaKept = SelectByArea(list, areaLine); });
     return times;
+}
+
+void PrintSelection(const char* what, double full, int kept, double tenth, std::size_t records, double floor)
+{
+    std::printf("%s: %.1f ms for %zu entries (%d kept) = %.2fx wc -l (target <= 1.5); %.2f ms for %zu, "
+                "so 10x the entries take %.2fx the time (target <= 11)\n",
+        what, full * 1e3, records, kept, full / floor, tenth * 1e3, records / 10, full / tenth);
+}
+
+// A table of short lines, the worst case for a table kept line by line:
+// 50 bytes for each record of the list, 50 MB for a million.
+void TableFigures(const std::filesystem::path& dir, std::size_t records)
+{
+    std::string bytes;
+    while (bytes.size() < 50 * records)
+        bytes += "070 070 071\r\n1\r\n\r\n";
+    std::string path = WriteFile(dir / "short-lines.trf", bytes);
+    std::size_t before = HeapInUse();
+    AreaTable table;
+    double seconds = SecondsOf([&] { table.LoadFromFile(path); });
+    double ratio = static_cast<double>(HeapInUse() - before) / static_cast<double>(bytes.size());
+    std::printf("Basis.trf of %.0f MB in %d short lines: %.0f ms, heap %.2fx its size (target <= 2)\n",
+        static_cast<double>(bytes.size()) / 1e6, table.Count(), seconds * 1e3, ratio);
+}
+
+int ReadOnce(const std::string& path)
+{
+    SilentObserver window;
+    EntryList list;
+    double seconds = SecondsOf([&] { ReadBbsList(list, path, window); });
+    std::printf("%.3f\n", seconds * 1e3);
+    return list.Count() > 0 ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--read")
+        return ReadOnce(argv[2]);
     std::size_t records = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
     if (records < 10) {
-        std::fprintf(stderr, "usage: %s [records, at least 10]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [records, at least 10] | --read <list>\n", argv[0]);
         return 2;
     }
+    std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::filesystem::path dir
         = std::filesystem::temp_directory_path() / ("revevad-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
 
-    std::string bytes = SyntheticList(records);
-    std::string listPath = WriteFile(dir / "big.lst", bytes);
+    std::string listPath = WriteFile(dir / "big.lst", SyntheticList(records));
     std::string tenthPath = WriteFile(dir / "tenth.lst", SyntheticList(records / 10));
     AreaTable table;
     table.LoadFromFile(WriteFile(dir / "Basis.trf", SyntheticAreaTable()));
     String255 areaLine = table.FindAreaLine("020");
+    auto size = std::filesystem::file_size(listPath);
 
-    double megabytes = static_cast<double>(bytes.size()) / 1e6;
-    std::printf("list: %zu records, %.1f MB\n", records, megabytes);
+    std::printf("list: %zu records, %.1f MB; %u cores; the reader uses %zu threads, a selection %zu\n",
+        records, static_cast<double>(size) / 1e6, std::thread::hardware_concurrency(),
+        ReadPlan::For(size).threads, ThreadsFor(records, EntryList::kEntriesPerThread));
 
-    std::size_t lines = 0;
-    double floor = BestSeconds(
-        5, [] {}, [&] { lines = CountLines(bytes); });
-    std::printf(
-        "memchr line count (floor): %zu lines, %.1f ms, %.0f MB/s\n", lines, floor * 1e3, megabytes / floor);
+    double floor = WcSeconds(listPath);
+    std::printf("wc -l of the cached file, whole process, best of 5 (the floor): %.1f ms\n", floor * 1e3);
+
+    double first = FreshReadSeconds(self, listPath);
+    std::printf("first reading, in a fresh process, best of 5: %.1f ms = %.2fx wc -l (target <= 3)\n",
+        first * 1e3, first / floor);
 
     SilentObserver window;
     EntryList list;
-    Clock::time_point coldStart = Clock::now();
     ReadBbsList(list, listPath, window);
-    double cold = std::chrono::duration<double>(Clock::now() - coldStart).count();
-    std::printf("ReadBbsList, first run: %.1f ms, %.0f MB/s (into fresh memory, page faults included)\n",
-        cold * 1e3, megabytes / cold);
-    // Reading again writes into the blocks the list kept, as Herladen does:
-    // these runs measure the reader, not the kernel handing out pages.
-    double reader = BestSeconds(
-        5, [] {}, [&] { ReadBbsList(list, listPath, window); });
-    std::printf(
-        "ReadBbsList again, best of 5: %d entries, %.1f ms, %.0f MB/s, %.2fx the floor (target <= 4)\n",
-        list.Count(), reader * 1e3, megabytes / reader, reader / floor);
+    // Reading again writes into the blocks the list kept, as Herladen does.
+    double again = BestOfFive([] {}, [&] { ReadBbsList(list, listPath, window); });
+    std::printf("reading again, best of 5: %d entries, %.1f ms = %.2fx wc -l (target <= 2)\n", list.Count(),
+        again * 1e3, again / floor);
 
     list.Clear();
     std::size_t before = HeapInUse();
     ReadBbsList(list, listPath, window);
-    double perEntry = static_cast<double>(HeapInUse() - before) / list.Count();
-    std::printf(
-        "memory: %.0f heap bytes per entry (mallinfo2 growth / count; sizeof(TBBS) = %zu) (target <= 400)\n",
-        perEntry, sizeof(TBBS));
+    std::printf("heap: %.0f bytes per entry (sizeof(TBBS) = %zu)\n",
+        static_cast<double>(HeapInUse() - before) / list.Count(), sizeof(TBBS));
     list.Clear();
 
     SelectionTimes full = TimeSelections(listPath, areaLine);
     SelectionTimes tenth = TimeSelections(tenthPath, areaLine);
-    std::printf(
-        "keyword \"BBS\": %.2f ms for %zu entries (%d kept), %.3f ms for %zu; ratio %.2f (target <= 12)\n",
-        full.keyword * 1e3, records, full.keywordKept, tenth.keyword * 1e3, records / 10,
-        full.keyword / tenth.keyword);
-    std::printf(
-        "base area 020: %.2f ms for %zu entries (%d kept), %.3f ms for %zu; ratio %.2f (target <= 12)\n",
-        full.area * 1e3, records, full.areaKept, tenth.area * 1e3, records / 10, full.area / tenth.area);
+    PrintSelection(
+        "keyword \"BBS\", best of 5", full.keyword, full.keywordKept, tenth.keyword, records, floor);
+    PrintSelection("base area 020, best of 5", full.area, full.areaKept, tenth.area, records, floor);
 
+    TableFigures(dir, records);
     std::filesystem::remove_all(dir);
     return 0;
 }

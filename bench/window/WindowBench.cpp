@@ -1,21 +1,31 @@
-// Reads a list into the real main window (offscreen) and prints its time
-// next to the core reader's on the same file, the times of both selections
-// through the window, and the process's peak memory per entry.
+// The real main window (offscreen) against the list core on the same
+// file: opening a list to the list's first paint against the core's first
+// reading, each selection from the accepted dialog to the list's first
+// paint against the core's selection, and the whole program's peak memory.
+// Each side runs five times in processes of its own, so that every first
+// reading goes into fresh memory; the best of the five counts, and the
+// highest peak.
 //   window_bench <list file> [keyword] [dialling code]
 #include "list/BbsReader.h"
 #include "platform/Application.h"
 #include "selection/AreaSelection.h"
+#include "selection/AreaTable.h"
 #include "selection/KeywordSelection.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QTimer>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -29,15 +39,66 @@ template <class Work> double Seconds(Work&& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Answers the input dialog that the next command opens.
-void Answer(const QString& text)
+// The core's figures, as the window takes them: the first reading, a
+// keyword selection on it, and on the list read again a base-area
+// selection, with Basis.trf from beside the program as the window's.
+int CoreFigures(const std::string& path, const std::string& keyword, const std::string& code)
 {
-    QTimer::singleShot(0, [text] {
+    SilentObserver silent;
+    EntryList list;
+    AreaTable table;
+    table.LoadFromFile(QCoreApplication::applicationDirPath().toStdString() + "/Basis.trf");
+    String255 areaLine = table.FindAreaLine(code);
+    double first = Seconds([&] { ReadBbsList(list, path, silent); });
+    double keywordTime = Seconds([&] { SelectByKeyword(list, MakeKeyword(keyword)); });
+    ReadBbsList(list, path, silent);
+    double areaTime = Seconds([&] { SelectByArea(list, areaLine); });
+    std::printf("%.6f %.6f %.6f\n", first, keywordTime, areaTime);
+    return 0;
+}
+
+// Counts the paint events of the list box's viewport.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Processes events until the list has painted once more; the seconds from
+// start until then.
+double UntilPainted(PaintCounter& counter, const QElapsedTimer& start)
+{
+    int before = counter.paints;
+    while (counter.paints == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return static_cast<double>(start.nsecsElapsed()) / 1e9;
+}
+
+// Runs command (a menu item that asks for a text), answers text and gives
+// the seconds from the accepted dialog to the list's next paint.
+double SelectionToPaint(QAction* command, const QString& text, PaintCounter& counter)
+{
+    QElapsedTimer accepted;
+    QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
             dialog->setTextValue(text);
+            accepted.start();
             dialog->accept();
         }
     });
+    int before = counter.paints;
+    command->trigger();
+    // The list was hidden during the selection and is painted after it.
+    while (counter.paints == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return static_cast<double>(accepted.nsecsElapsed()) / 1e9;
 }
 
 double PeakBytes()
@@ -47,66 +108,115 @@ double PeakBytes()
     return static_cast<double>(usage.ru_maxrss) * 1024.0;
 }
 
+// The window's figures, printed as the core's are: the opening, the
+// opening again, both selections, the entries and the peak bytes.
+int WindowFigures(int argc, char** argv, const std::string& keyword, const std::string& code)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    Program program;
+    MainForm->show();
+    PaintCounter counter;
+    MainForm->ListBox1->viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+
+    // As Openen does once the dialog has given the name.
+    QString name = QString::fromLocal8Bit(argv[2]);
+    auto open = [&] {
+        QElapsedTimer start;
+        start.start();
+        MainForm->ReadBbsList(name);
+        MainForm->ListBox1->SetItemIndex(0);
+        return UntilPainted(counter, start);
+    };
+    double first = open();
+    int count = MainForm->Entries().Count();
+    double again = open();
+    double keywordTime = SelectionToPaint(MainForm->Kenrwoord1, QString::fromStdString(keyword), counter);
+    open();
+    double areaTime = SelectionToPaint(MainForm->Basisgebied1, QString::fromStdString(code), counter);
+    std::printf("%.6f %.6f %.6f %.6f %d %.0f\n", first, again, keywordTime, areaTime, count, PeakBytes());
+    return 0;
+}
+
+// Runs command five times and gives each run's numbers, or stops.
+std::vector<std::vector<double>> FiveRuns(const std::string& command, std::size_t numbers)
+{
+    std::vector<std::vector<double>> runs;
+    for (int run = 0; run < 5; ++run) {
+        std::vector<double> values(numbers);
+        FILE* pipe = ::popen(command.c_str(), "r");
+        bool read = pipe != nullptr;
+        for (double& value : values)
+            read = read && std::fscanf(pipe, "%lf", &value) == 1;
+        if (pipe == nullptr || ::pclose(pipe) != 0 || !read) {
+            std::fprintf(stderr, "failed: %s\n", command.c_str());
+            std::exit(1);
+        }
+        runs.push_back(values);
+    }
+    return runs;
+}
+
+double Best(const std::vector<std::vector<double>>& runs, std::size_t which)
+{
+    double best = 1e300;
+    for (const auto& run : runs)
+        best = std::min(best, run[which]);
+    return best;
+}
+
+double Highest(const std::vector<std::vector<double>>& runs, std::size_t which)
+{
+    double highest = 0;
+    for (const auto& run : runs)
+        highest = std::max(highest, run[which]);
+    return highest;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (argc == 5 && mode == "--core") {
+        QCoreApplication application(argc, argv);
+        return CoreFigures(argv[2], argv[3], argv[4]);
+    }
+    if (argc == 5 && mode == "--window")
+        return WindowFigures(argc, argv, argv[3], argv[4]);
+    if (argc < 2 || argc > 4) {
         std::fprintf(stderr, "usage: window_bench <list file> [keyword] [dialling code]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     std::string path = argv[1];
-    QString keyword = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("a");
-    QString code = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("070");
+    std::string keyword = argc > 2 ? argv[2] : "BBS";
+    std::string code = argc > 3 ? argv[3] : "020";
     {
-        // Bring the file into the page cache so both readers start alike.
+        // Into the page cache, so that both sides start alike.
         std::ifstream warm(path, std::ios::binary);
         std::vector<char> chunk(1 << 20);
         while (warm.read(chunk.data(), static_cast<std::streamsize>(chunk.size())))
             ;
     }
+    std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    std::string arguments = " '" + path + "' '" + keyword + "' '" + code + "'";
+    auto core = FiveRuns("'" + self + "' --core" + arguments, 3);
+    auto window = FiveRuns("'" + self + "' --window" + arguments + " 2>/dev/null", 6);
 
-    // Each reader reads twice: first into fresh memory, then again, as
-    // Herladen does, into memory the process already has.
-    EntryList core;
-    SilentObserver silent;
-    auto coreRead = [&] { ReadBbsList(core, path, silent); };
-    double coreFirst = Seconds(coreRead);
-    double coreAgain = Seconds(coreRead);
-    int count = core.Count();
-    core.Clear();
-
-    TApplication application(argc, argv);
-    Program program;
-    MainForm->show();
-    QApplication::processEvents();
-    auto windowRead = [&] {
-        MainForm->ReadBbsList(QString::fromLocal8Bit(argv[1]));
-        MainForm->ListBox1->SetItemIndex(0);
-        QApplication::processEvents();
-    };
-    double windowFirst = Seconds(windowRead);
-    double windowAgain = Seconds(windowRead);
-    double peak = PeakBytes();
-
-    Answer(keyword);
-    double keywordTime = Seconds([&] { MainForm->Kenrwoord1->trigger(); });
-    int afterKeyword = MainForm->Entries().Count();
-    MainForm->ReadBbsList(QString::fromLocal8Bit(argv[1]));
-    Answer(code);
-    double areaTime = Seconds([&] { MainForm->Basisgebied1->trigger(); });
-    int afterArea = MainForm->Entries().Count();
-
-    std::printf("entries                    %d\n", count);
-    std::printf("core reader                %.3f s, again %.3f s\n", coreFirst, coreAgain);
-    std::printf("window ReadBbsList         %.3f s, again %.3f s  (%.0f%% and %.0f%% of the core reader)\n",
-        windowFirst, windowAgain, 100.0 * windowFirst / coreFirst, 100.0 * windowAgain / coreAgain);
-    std::printf("keyword selection \"%s\"     %.3f s  (%d kept)\n", keyword.toLocal8Bit().constData(),
-        keywordTime, afterKeyword);
-    std::printf("base-area selection %s     %.3f s  (%d kept)\n", code.toLocal8Bit().constData(), areaTime,
-        afterArea);
-    std::printf("peak memory                %.1f MB, %.0f bytes per entry\n", peak / 1e6,
-        count > 0 ? peak / count : 0.0);
+    double coreFirst = Best(core, 0), coreKeyword = Best(core, 1), coreArea = Best(core, 2);
+    double first = Best(window, 0), again = Best(window, 1), keywordTime = Best(window, 2);
+    double areaTime = Best(window, 3), count = window[0][4], peak = Highest(window, 5);
+    std::printf("entries: %.0f; best of 5 runs of each side, each in a process of its own\n", count);
+    std::printf("opening to the first paint: %.1f ms = %.2fx the core's first reading of %.1f ms "
+                "(target <= 1.15); again %.1f ms\n",
+        first * 1e3, first / coreFirst, coreFirst * 1e3, again * 1e3);
+    std::printf("keyword \"%s\" to the first paint: %.1f ms = %.2fx the core's %.1f ms (target <= 1.25)\n",
+        keyword.c_str(), keywordTime * 1e3, keywordTime / coreKeyword, coreKeyword * 1e3);
+    std::printf("base area %s to the first paint: %.1f ms = %.2fx the core's %.1f ms (target <= 1.25)\n",
+        code.c_str(), areaTime * 1e3, areaTime / coreArea, coreArea * 1e3);
+    std::printf("peak memory of the whole program, highest of 5: %.1f MB, %.0f bytes per entry "
+                "(target <= 350)\n",
+        peak / 1e6, count > 0 ? peak / count : 0.0);
     return 0;
 }
