@@ -45,10 +45,11 @@ void RecordScanner::ReadLine(std::size_t slot)
 {
     std::uint64_t start = file_.Offset();
     // Every line read after the end of the data is empty, but none of them
-    // is a blank line of the file that could end the chunk.
-    bool afterTheEnd = file_.Eof();
+    // is a blank line of the file that could end the chunk. Asked only
+    // where the chunk may end: it is a test more for every line.
+    bool mayStop = start >= stopFrom_ && !file_.Eof();
     file_.ReadLine(lines_, slot);
-    if (!afterTheEnd && start >= stopFrom_ && IsBlankLine(lines_[slot]))
+    if (mayStop && IsBlankLine(lines_[slot]))
         stopped_ = true;
 }
 
