@@ -2,12 +2,14 @@
 // that many records (1,000,000 unless given), each set against `wc -l` of
 // the same cached file, run here in the same run: the first reading in a
 // fresh process, reading again, both selections on the list and on a tenth
-// of it, the heap per entry, and a Basis.trf of short lines.
+// of it, one search against the keyword selection, the heap per entry, and
+// a Basis.trf of short lines.
 //   bench_core --read <list>   reads once and prints the milliseconds: the
 //                              fresh process for the first reading
 #include "SyntheticList.h"
 
 #include "list/BbsReader.h"
+#include "list/FindEntry.h"
 #include "list/Parallel.h"
 #include "list/ReadPlan.h"
 #include "selection/AreaSelection.h"
@@ -109,6 +111,22 @@ SelectionTimes TimeSelections(const std::string& path, std::string_view areaLine
     return times;
 }
 
+// One search over the list for a text in no entry. Every entry is tested
+// whether or not one holds it, so this is any search's time.
+double FindSeconds(const std::string& path)
+{
+    SilentObserver window;
+    EntryList list;
+    ReadBbsList(list, path, window);
+    int found = 0;
+    double seconds = BestOfFive([] {}, [&] { found = FindNextEntry(list, "xyzzy", 0); });
+    if (found != -1) {
+        std::fprintf(stderr, "find: \"xyzzy\" found in entry %d\n", found);
+        std::exit(1);
+    }
+    return seconds;
+}
+
 void PrintSelection(const char* what, double full, int kept, double tenth, std::size_t records, double floor)
 {
     std::printf("%s: %.1f ms for %zu entries (%d kept) = %.2fx wc -l (target <= 1.5); %.2f ms for %zu, "
@@ -195,6 +213,10 @@ int main(int argc, char** argv)
     PrintSelection(
         "keyword \"BBS\", best of 5", full.keyword, full.keywordKept, tenth.keyword, records, floor);
     PrintSelection("base area 020, best of 5", full.area, full.areaKept, tenth.area, records, floor);
+    double find = FindSeconds(listPath);
+    std::printf("find \"xyzzy\" (in no entry), best of 5: %.1f ms for %zu entries = %.2fx the keyword "
+                "selection (target <= 1)\n",
+        find * 1e3, records, find / full.keyword);
 
     TableFigures(dir, records);
     std::filesystem::remove_all(dir);
