@@ -1,12 +1,17 @@
 // The real main window (offscreen) against the list core on the same
 // file: opening a list to the list's first paint against the core's first
 // reading, each selection from the accepted dialog to the list's first
-// paint against the core's selection, and the whole program's peak memory.
+// paint against the core's selection, the whole program's peak memory,
+// and on the list opened: one pass over every item's text against turning
+// the same names into texts by the cheapest conversion, and a type-ahead
+// of a text no name starts with against the core's find of a text in no
+// entry.
 // Each side runs five times in processes of its own, so that every first
 // reading goes into fresh memory; the best of the five counts, and the
 // highest peak.
 //   window_bench <list file> [keyword] [dialling code]
 #include "list/BbsReader.h"
+#include "list/FindEntry.h"
 #include "platform/Application.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
@@ -101,6 +106,41 @@ double SelectionToPaint(QAction* command, const QString& text, PaintCounter& cou
     return static_cast<double>(accepted.nsecsElapsed()) / 1e9;
 }
 
+// Every row's text as the list box asks for it, against the same names
+// each made a text from Latin-1, the cheapest conversion Qt has; a sum of
+// their lengths keeps the work from being left out.
+double ItemTextsSeconds(const QAbstractItemModel& model, qsizetype& sum)
+{
+    return Seconds([&] {
+        for (int row = 0, rows = model.rowCount(); row < rows; ++row)
+            sum += model.data(model.index(row, 0)).toString().size();
+    });
+}
+
+double Latin1Seconds(const EntryList& entries, qsizetype& sum)
+{
+    return Seconds([&] {
+        for (int row = 0; row < entries.Count(); ++row) {
+            std::string_view name = entries.Text(row);
+            sum += QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).size();
+        }
+    });
+}
+
+// Typed on the list as a user types it, without the pause that makes a
+// new search of it; no name starts with it, so every row is tried.
+double TypeAheadSeconds(TListBox& list)
+{
+    QApplication::setKeyboardInputInterval(0);
+    int before = list.ItemIndex();
+    double seconds = Seconds([&] { list.keyboardSearch(QStringLiteral("xyzzy")); });
+    if (list.ItemIndex() != before) {
+        std::fprintf(stderr, "type-ahead: \"xyzzy\" moved to row %d\n", list.ItemIndex());
+        std::exit(1);
+    }
+    return seconds;
+}
+
 double PeakBytes()
 {
     rusage usage {};
@@ -109,7 +149,8 @@ double PeakBytes()
 }
 
 // The window's figures, printed as the core's are: the opening, the
-// opening again, both selections, the entries and the peak bytes.
+// opening again, both selections, the entries and the peak bytes, then
+// the item texts, the Latin-1 floor, the type-ahead and the core's find.
 int WindowFigures(int argc, char** argv, const std::string& keyword, const std::string& code)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -132,11 +173,17 @@ int WindowFigures(int argc, char** argv, const std::string& keyword, const std::
     double first = open();
     int count = MainForm->Entries().Count();
     double again = open();
+    qsizetype sum = 0;
+    double itemTexts = ItemTextsSeconds(*MainForm->ListBox1->model(), sum);
+    double latin1 = Latin1Seconds(MainForm->Entries(), sum);
+    double typeAhead = TypeAheadSeconds(*MainForm->ListBox1);
+    double find = Seconds([&] { sum += FindNextEntry(MainForm->Entries(), "XYZZY", 0); });
     double keywordTime = SelectionToPaint(MainForm->Kenrwoord1, QString::fromStdString(keyword), counter);
     open();
     double areaTime = SelectionToPaint(MainForm->Basisgebied1, QString::fromStdString(code), counter);
-    std::printf("%.6f %.6f %.6f %.6f %d %.0f\n", first, again, keywordTime, areaTime, count, PeakBytes());
-    return 0;
+    std::printf("%.6f %.6f %.6f %.6f %d %.0f %.6f %.6f %.6f %.6f\n", first, again, keywordTime, areaTime,
+        count, PeakBytes(), itemTexts, latin1, typeAhead, find);
+    return sum == 0 ? 1 : 0;
 }
 
 // Runs command five times and gives each run's numbers, or stops.
@@ -202,11 +249,13 @@ int main(int argc, char** argv)
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::string arguments = " '" + path + "' '" + keyword + "' '" + code + "'";
     auto core = FiveRuns("'" + self + "' --core" + arguments, 3);
-    auto window = FiveRuns("'" + self + "' --window" + arguments + " 2>/dev/null", 6);
+    auto window = FiveRuns("'" + self + "' --window" + arguments + " 2>/dev/null", 10);
 
     double coreFirst = Best(core, 0), coreKeyword = Best(core, 1), coreArea = Best(core, 2);
     double first = Best(window, 0), again = Best(window, 1), keywordTime = Best(window, 2);
     double areaTime = Best(window, 3), count = window[0][4], peak = Highest(window, 5);
+    double itemTexts = Best(window, 6), latin1 = Best(window, 7), typeAhead = Best(window, 8);
+    double find = Best(window, 9);
     std::printf("entries: %.0f; best of 5 runs of each side, each in a process of its own\n", count);
     std::printf("opening to the first paint: %.1f ms = %.2fx the core's first reading of %.1f ms "
                 "(target <= 1.15); again %.1f ms\n",
@@ -218,5 +267,10 @@ int main(int argc, char** argv)
     std::printf("peak memory of the whole program, highest of 5: %.1f MB, %.0f bytes per entry "
                 "(target <= 350)\n",
         peak / 1e6, count > 0 ? peak / count : 0.0);
+    std::printf("every item's text: %.1f ms = %.2fx the same names made texts from Latin-1, %.1f ms\n",
+        itemTexts * 1e3, itemTexts / latin1, latin1 * 1e3);
+    std::printf("type-ahead of a text no name starts with: %.1f ms = %.2fx the core's find of a text in "
+                "no entry, %.1f ms\n",
+        typeAhead * 1e3, typeAhead / find, find * 1e3);
     return 0;
 }
