@@ -1,10 +1,11 @@
 #include "CodePageText.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -16,36 +17,74 @@ const char* ConverterName(CodePage page)
     return page == CodePage::Cp850 ? "IBM850" : "windows-1252";
 }
 
-// The page's byte for one UTF-16 unit, or none. A unit at a time: for a
-// character it lacks ICU writes a stand-in byte of its own (SUB, or DEL in
-// 850), and a character outside the BMP must give one "?" per unit.
-std::optional<char> Encode(QChar unit, CodePage page)
+// A page as ICU reads it, taken once: converting through ICU for every
+// text made a type-ahead over a million names take most of a second.
+// Both pages are single-byte and every byte reads as one character of the
+// BMP, no two alike, so what ICU writes for a character is the byte that
+// reads as it; for any other it writes a stand-in byte of its own (SUB, or
+// DEL in 850), where these texts want "?".
+struct PageTable {
+    std::array<char16_t, 256> characters {};
+    // Each byte under its character, in the characters' order.
+    std::array<std::pair<char16_t, char>, 256> bytes {};
+};
+
+PageTable ReadPage(CodePage page)
 {
-    QStringEncoder encoder(ConverterName(page), QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(QStringView(&unit, 1));
-    if (encoder.hasError() || bytes.size() != 1)
+    PageTable table;
+    QStringDecoder decoder(ConverterName(page), QStringConverter::Flag::Stateless);
+    for (int byte = 0; byte < 256; ++byte) {
+        char one = static_cast<char>(byte);
+        QString character = decoder.decode(QByteArrayView(&one, 1));
+        Q_ASSERT(character.size() == 1);
+        table.characters[byte] = character.at(0).unicode();
+        table.bytes[byte] = { table.characters[byte], one };
+    }
+    std::sort(table.bytes.begin(), table.bytes.end());
+    return table;
+}
+
+const PageTable& Table(CodePage page)
+{
+    static const PageTable windows1252 = ReadPage(CodePage::Windows1252);
+    static const PageTable cp850 = ReadPage(CodePage::Cp850);
+    return page == CodePage::Cp850 ? cp850 : windows1252;
+}
+
+// The page's byte for one UTF-16 unit, or none. A unit at a time, so that
+// a character outside the BMP gives one "?" per unit.
+std::optional<char> Encode(QChar unit, const PageTable& table)
+{
+    auto found = std::lower_bound(table.bytes.begin(), table.bytes.end(), unit.unicode(),
+        [](const std::pair<char16_t, char>& entry, char16_t character) { return entry.first < character; });
+    if (found == table.bytes.end() || found->first != unit.unicode())
         return std::nullopt;
-    return bytes[0];
+    return found->second;
 }
 
 } // namespace
 
 QString ToScreen(std::string_view bytes, CodePage page)
 {
-    QStringDecoder decoder(ConverterName(page), QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const PageTable& table = Table(page);
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    std::transform(bytes.begin(), bytes.end(), text.begin(),
+        [&table](char byte) { return QChar(table.characters[static_cast<unsigned char>(byte)]); });
+    return text;
 }
 
 String255 FromScreen(const QString& text, CodePage page)
 {
+    const PageTable& table = Table(page);
     String255 bytes;
     for (qsizetype i = 0; i < text.size() && bytes.Length() < kMaxShortString; ++i)
-        bytes.Append(Encode(text[i], page).value_or('?'));
+        bytes.Append(Encode(text[i], table).value_or('?'));
     return bytes;
 }
 
 bool FitsCodePage(const QString& text, CodePage page)
 {
+    const PageTable& table = Table(page);
     return std::all_of(
-        text.begin(), text.end(), [page](QChar unit) { return Encode(unit, page).has_value(); });
+        text.begin(), text.end(), [&table](QChar unit) { return Encode(unit, table).has_value(); });
 }

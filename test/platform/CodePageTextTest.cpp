@@ -4,6 +4,8 @@
 #include "QtTestMain.h"
 
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <string>
@@ -21,6 +23,8 @@ class CodePageTextTest : public QObject {
     void cp850EveryByte();
     void cp850Typed_data();
     void cp850Typed();
+    void sameAsIcu_data();
+    void sameAsIcu();
 };
 
 void CodePageTextTest::everyByteSurvives()
@@ -142,6 +146,42 @@ void CodePageTextTest::cp850Typed()
     String255 encoded = FromScreen(typed, CodePage::Cp850);
     QCOMPARE(QByteArray(encoded.View().data(), qsizetype(encoded.View().size())), bytes);
     QCOMPARE(FitsCodePage(typed, CodePage::Cp850), fits);
+}
+
+Q_DECLARE_METATYPE(CodePage)
+
+void CodePageTextTest::sameAsIcu_data()
+{
+    QTest::addColumn<CodePage>("page");
+    QTest::addColumn<QByteArray>("converter");
+
+    QTest::newRow("Windows-1252") << CodePage::Windows1252 << QByteArray("windows-1252");
+    QTest::newRow("850") << CodePage::Cp850 << QByteArray("IBM850");
+}
+
+// The texts read a page as Qt's ICU converter of its name does: every
+// byte, and every UTF-16 unit typed, which ICU writes as one byte without
+// an error or else stands in no text of the page.
+void CodePageTextTest::sameAsIcu()
+{
+    QFETCH(CodePage, page);
+    QFETCH(QByteArray, converter);
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += static_cast<char>(byte);
+    QStringDecoder decoder(converter.constData(), QStringConverter::Flag::Stateless);
+    QCOMPARE(ToScreen(bytes, page), QString(decoder.decode(QByteArrayView(bytes.data(), 256))));
+
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        QString typed(QChar(static_cast<char16_t>(unit)));
+        QStringEncoder encoder(converter.constData(), QStringConverter::Flag::Stateless);
+        QByteArray written = encoder.encode(typed);
+        bool fits = !encoder.hasError() && written.size() == 1;
+        String255 encoded = FromScreen(typed, page);
+        if (QByteArray(encoded.View().data(), qsizetype(encoded.View().size())) != (fits ? written : "?")
+            || FitsCodePage(typed, page) != fits)
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(unsigned(unit), 4, 16, QChar(u'0'))));
+    }
 }
 
 int main(int argc, char** argv)
