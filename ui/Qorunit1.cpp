@@ -3,13 +3,13 @@
 #include "FormFrame.h"
 #include "Infodlg.h"
 #include "list/DisplayTexts.h"
-#include "list/FindEntry.h"
 #include "platform/Application.h"
 #include "platform/CodePageText.h"
 #include "platform/ErrorReport.h"
 #include "platform/FirstActivation.h"
 #include "platform/InputQuery.h"
 #include "selection/AreaSelection.h"
+#include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
 
 #include <QCoreApplication>

@@ -9,11 +9,11 @@
 #include "SyntheticList.h"
 
 #include "list/BbsReader.h"
-#include "list/FindEntry.h"
 #include "list/Parallel.h"
 #include "list/ReadPlan.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
+#include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
 
 #include <chrono>

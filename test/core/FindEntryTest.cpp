@@ -1,4 +1,4 @@
-#include "list/FindEntry.h"
+#include "selection/FindEntry.h"
 
 #include <gtest/gtest.h>
 

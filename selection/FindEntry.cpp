@@ -1,18 +1,14 @@
 #include "FindEntry.h"
 
-#include "CaselessSearch.h"
+#include "KeywordSelection.h"
+#include "list/CaselessSearch.h"
 
 #include <algorithm>
 
 bool EntryHolds(const TBBS& entry, std::string_view text) noexcept
 {
-    if (HoldsIgnoringCase(entry.Name, text) || HoldsIgnoringCase(entry.Phone, text)
-        || HoldsIgnoringCase(entry.Mail, text))
-        return true;
-    for (const auto& line : entry.Summary)
-        if (HoldsIgnoringCase(line, text))
-            return true;
-    return false;
+    return HoldsIgnoringCase(entry.Name, text) || HoldsIgnoringCase(entry.Phone, text)
+        || HoldsIgnoringCase(entry.Mail, text) || SummaryHolds(entry, text);
 }
 
 int FindNextEntry(const EntryList& list, std::string_view text, int current)
