@@ -115,8 +115,8 @@ TEST(FileFault, AFailedOpenEmptiesTheList)
 // or in chunks on several threads alike.
 TEST(FileFault, AFailedReadKeepsTheRecordsBeforeIt)
 {
-    // Past the reader's buffer of 256 KiB, so that the failure comes with
-    // a later buffer.
+    // Past several of the reader's buffers of 64 KiB, so that the failure
+    // comes with a later one; 256 KiB is where one ends.
     constexpr std::size_t kRecords = 4000;
     static_assert(kRecords * kRecordSize > 256 * 1024 + 20 * kRecordSize);
     struct Case {
