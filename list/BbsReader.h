@@ -37,9 +37,10 @@ inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.
 
 // Replaces the list's contents by the records of the file at path. Every
 // way out after the list is emptied ends with the code page of the bytes
-// read and then the count in the status line. A name that is no ordinary file fails with "File not found", or
-// with "Invalid filename" when the path itself cannot name a file; a
-// failure while reading keeps the entries read before it.
+// read and then the count in the status line. A name that is no ordinary
+// file fails with "File not found", or with "Invalid filename" when the
+// path itself cannot name a file; a failure while reading keeps the
+// entries read before it.
 void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer);
 
 // The same, shared out by plan in place of the plan that the file's size

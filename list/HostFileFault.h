@@ -35,7 +35,7 @@ class HostFileFault {
         int error;
     };
 
-    // Throw std::runtime_error when path names no file.
+    // Throws std::runtime_error when path names no file.
     HostFileFault(const std::string& path, Open fault);
     HostFileFault(const std::string& path, ReadFrom fault);
     ~HostFileFault();
