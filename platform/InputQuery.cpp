@@ -22,11 +22,11 @@ bool InputQuery(QWidget* parent, const InputQuestion& question, QString& value)
     dialog.setWindowTitle(question.caption);
     dialog.setLabelText(question.prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    // The dialog selects what the field offers as it shows.
     dialog.setTextValue(question.offered);
     // The buttons keep their own texts in any language of Qt's.
     dialog.setOkButtonText(question.accept);
     dialog.setCancelButtonText(question.giveUp);
-    // The dialog selects what the field offers as it shows.
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMaxLength(kMaxInput);
     ShowWholeTitle(&dialog);
