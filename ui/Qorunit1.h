@@ -32,10 +32,6 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     ~TMainForm() override;
 
     const EntryList& Entries() const { return items_->Entries(); }
-    // The code page of the list read last, and a text of it as the screen
-    // shows it. Typed text is compared with the list in the same page.
-    CodePage ListPage() const { return items_->Page(); }
-    QString ListText(std::string_view bytes) const;
 
     // Replaces the entries by the records of the file.
     void ReadBbsList(const QString& fileName);
@@ -66,6 +62,11 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     void ProcessMessages() override;
     void SetBusyCursor(bool busy) override;
     void SetCodePage(CodePage page) override;
+
+    // The code page of the list read last, and a text of it as the screen
+    // shows it. Typed text is compared with the list in the same page.
+    CodePage ListPage() const { return items_->Page(); }
+    QString ListText(std::string_view bytes) const;
 
     void ShowCount();
     // Ctrl+F asks for a text and finds the next entry that holds it; F3
