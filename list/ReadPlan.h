@@ -11,7 +11,8 @@ struct ReadPlan {
     std::size_t threads = 1;
     std::uint64_t chunkBytes = 0;
 
-    // One thread below a few MB, else a thread a core, at most 8, each
-    // with one chunk.
+    // A chunk a thread, with as many threads as cores, at most 8 and no
+    // more than one for each 2 MiB; a file too small for two is read in
+    // order.
     static ReadPlan For(std::uint64_t fileSize) noexcept;
 };
