@@ -11,10 +11,10 @@
 // highest peak.
 //   window_bench <list file> [keyword] [dialling code]
 #include "list/BbsReader.h"
-#include "list/FindEntry.h"
 #include "platform/Application.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
+#include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
