@@ -3,6 +3,7 @@
 // search use both, so that they all share out alike.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -32,9 +33,7 @@ template <class Work> void ForEachPart(std::size_t parts, std::size_t threads, W
         for (std::size_t part; (part = next.fetch_add(1, std::memory_order_relaxed)) < parts;)
             work(part, worker);
     };
-    threads = threads < 1 ? 1 : threads > kMaxThreads ? kMaxThreads : threads;
-    if (threads > parts)
-        threads = parts < 1 ? 1 : parts;
+    threads = std::clamp<std::size_t>(threads, 1, std::clamp<std::size_t>(parts, 1, kMaxThreads));
     {
         // Joined when the block ends, before what they use goes.
         std::array<std::jthread, kMaxThreads - 1> helpers;
