@@ -1,6 +1,7 @@
 #include "EntryListModel.h"
 
 #include "platform/CodePageText.h"
+#include "platform/TypedPrefix.h"
 
 #include <QMimeData>
 
@@ -16,6 +17,27 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= entries_.Count())
         return {};
     return ToScreen(entries_.Text(index.row()), page_);
+}
+
+QModelIndexList EntryListModel::match(
+    const QModelIndex& start, int role, const QVariant& value, int hits, Qt::MatchFlags flags) const
+{
+    if (role != Qt::DisplayRole || (flags & ~Qt::MatchFlags(Qt::MatchWrap)) != Qt::MatchStartsWith
+        || value.typeId() != QMetaType::QString || start.model() != this)
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    // The rows Qt's match tries, in its order: from start to the end, then
+    // from the first row up to start when wrapping; hits -1 takes all.
+    TypedPrefix typed(value.toString(), page_);
+    QModelIndexList found;
+    auto search = [&](int from, int to) {
+        for (int row = from; row < to && (hits == -1 || found.size() < hits); ++row)
+            if (typed.Starts(entries_.Text(row)))
+                found.append(index(row));
+    };
+    search(start.row(), entries_.Count());
+    if (flags.testFlag(Qt::MatchWrap))
+        search(0, start.row());
+    return found;
 }
 
 QStringList EntryListModel::mimeTypes() const

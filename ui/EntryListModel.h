@@ -1,6 +1,9 @@
 // ListBox1's items: a view model over the one entry list, which it owns,
 // and the code page of the entries' bytes. Each item's text is its entry's
 // name in that page; copied, an item is its entry as plain text.
+// Looking for the items whose text starts with a typed one, as the list
+// box's type-ahead does, tests the names' bytes: making a text of every
+// name a keystroke passes cost 80 ms on a million entries.
 #pragma once
 
 #include "list/CodePage.h"
@@ -33,6 +36,8 @@ class EntryListModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
