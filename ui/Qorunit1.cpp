@@ -105,6 +105,13 @@ QString TMainForm::ListText(std::string_view bytes) const
     return ToScreen(bytes, ListPage());
 }
 
+std::optional<String255> TMainForm::ListBytes(const QString& typed) const
+{
+    if (!FitsCodePage(typed, ListPage()))
+        return std::nullopt;
+    return FromScreen(typed, ListPage());
+}
+
 void TMainForm::ProcessMessages()
 {
     ::ProcessMessages();
@@ -189,14 +196,14 @@ void TMainForm::Kenrwoord1Click(QObject*)
     QString typed;
     if (!InputQuery(this, QStringLiteral("Selecteren op Kernwoord"), QStringLiteral("Kernwoord:"), typed))
         return;
-    String255 keyword = MakeKeyword(FromScreen(typed, ListPage()));
-    if (keyword.Empty())
+    std::optional<String255> bytes = ListBytes(typed);
+    String255 keyword = bytes ? MakeKeyword(*bytes) : String255();
+    // A text the page cannot write holds a character that is no blank, so
+    // it is never an empty keyword; it matches nothing.
+    if (bytes && keyword.Empty())
         return;
-    // A character the list's code page lacks stands in no summary; its
-    // stand-in "?" must not match the question marks that do.
-    bool canMatch = FitsCodePage(typed, ListPage());
     RunSelection([&](EntryList& entries) {
-        if (canMatch)
+        if (bytes)
             SelectByKeyword(entries, keyword);
         else
             entries.Clear();
@@ -208,10 +215,9 @@ void TMainForm::Basisgebied1Click(QObject*)
     QString typed;
     if (!InputQuery(this, QStringLiteral("Selecteren op Basisgebied"), QStringLiteral("Kengetal?"), typed))
         return;
-    String255 code = TrimRight(FromScreen(typed, ListPage()));
-    // A code the code page cannot write is in no line of the table.
+    std::optional<String255> code = ListBytes(typed);
     std::string_view areaLine
-        = AreaTable && FitsCodePage(typed, ListPage()) ? AreaTable->FindAreaLine(code) : std::string_view();
+        = AreaTable && code ? AreaTable->FindAreaLine(TrimRight(*code)) : std::string_view();
     if (areaLine.empty())
         return;
     RunSelection([&](EntryList& entries) { SelectByArea(entries, areaLine); });
@@ -238,10 +244,8 @@ void TMainForm::FindNext()
 {
     if (findText_.isEmpty())
         return;
-    // A character the list's code page lacks is in no entry.
-    int found = FitsCodePage(findText_, ListPage())
-        ? FindNextEntry(Entries(), FromScreen(findText_, ListPage()), ListBox1->ItemIndex())
-        : -1;
+    std::optional<String255> text = ListBytes(findText_);
+    int found = text ? FindNextEntry(Entries(), *text, ListBox1->ItemIndex()) : -1;
     if (found < 0) {
         QMessageBox::information(this, QStringLiteral("Zoeken"),
             QStringLiteral("\u201E%1\u201D is niet gevonden.").arg(findText_));

@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver {
     Q_OBJECT
@@ -69,6 +70,10 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     // shows it. Typed text is compared with the list in the same page.
     CodePage ListPage() const { return items_->Page(); }
     QString ListText(std::string_view bytes) const;
+    // Typed text as bytes of the list's page, or none when the page lacks
+    // one of its characters: such a character stands in no entry, and its
+    // stand-in "?" must not match the question marks that do.
+    std::optional<String255> ListBytes(const QString& typed) const;
 
     void ShowCount();
     // Ctrl+F asks for a text and finds the next entry that holds it; F3
