@@ -5,7 +5,7 @@
 #include "MemoryFile.h"
 #include "PlainAreaTableReader.h"
 
-#include "list/Errors.h"
+#include "errors/Errors.h"
 #include "selection/AreaTable.h"
 
 #include <cstdio>

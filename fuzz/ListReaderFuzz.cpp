@@ -5,8 +5,8 @@
 #include "MemoryFile.h"
 #include "PlainListReader.h"
 
-#include "list/BbsReader.h"
-#include "list/DisplayTexts.h"
+#include "entries/DisplayTexts.h"
+#include "reader/BbsReader.h"
 
 #include <algorithm>
 #include <cstdio>

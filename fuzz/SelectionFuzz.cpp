@@ -12,7 +12,7 @@
 // that both can hit.
 #include "MemoryFile.h"
 
-#include "list/BbsReader.h"
+#include "reader/BbsReader.h"
 #include "selection/AreaSelection.h"
 #include "selection/KeywordSelection.h"
 

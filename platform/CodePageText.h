@@ -3,8 +3,8 @@
 // Entries keep their bytes; only what is shown or typed is converted.
 #pragma once
 
-#include "list/CodePage.h"
-#include "list/ShortString.h"
+#include "text/CodePage.h"
+#include "text/ShortString.h"
 
 #include <QString>
 

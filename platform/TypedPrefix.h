@@ -3,7 +3,7 @@
 // text the screen shows for their bytes, without making that text.
 #pragma once
 
-#include "list/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QString>
 

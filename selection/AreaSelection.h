@@ -1,7 +1,7 @@
 // Narrowing the entry list to the entries of one base area.
 #pragma once
 
-#include "list/EntryList.h"
+#include "entries/EntryList.h"
 
 // The text of the entry's phone number before its first "-"; empty when
 // there is none or the number begins with it.

@@ -1,7 +1,7 @@
 #include "AreaTable.h"
 
-#include "list/Errors.h"
-#include "list/HostFile.h"
+#include "errors/Errors.h"
+#include "file/HostFile.h"
 
 #include <algorithm>
 #include <cstring>

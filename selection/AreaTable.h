@@ -2,7 +2,7 @@
 // dialling code in its first word and listing the codes that belong to it.
 #pragma once
 
-#include "list/ShortString.h"
+#include "text/ShortString.h"
 
 #include <string>
 #include <string_view>

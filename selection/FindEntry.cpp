@@ -1,7 +1,7 @@
 #include "FindEntry.h"
 
+#include "CaselessSearch.h"
 #include "KeywordSelection.h"
-#include "list/CaselessSearch.h"
 
 #include <algorithm>
 

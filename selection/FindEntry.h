@@ -2,7 +2,7 @@
 // summary lines, without narrowing the list.
 #pragma once
 
-#include "list/EntryList.h"
+#include "entries/EntryList.h"
 
 #include <string_view>
 

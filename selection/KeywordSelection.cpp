@@ -1,6 +1,6 @@
 #include "KeywordSelection.h"
 
-#include "list/CaselessSearch.h"
+#include "CaselessSearch.h"
 
 String255 MakeKeyword(std::string_view typed) noexcept
 {

@@ -1,7 +1,7 @@
 // Narrowing the entry list to the entries whose summary holds a keyword.
 #pragma once
 
-#include "list/EntryList.h"
+#include "entries/EntryList.h"
 
 // The keyword of a typed text: trailing blanks removed, a to z in capitals.
 String255 MakeKeyword(std::string_view typed) noexcept;

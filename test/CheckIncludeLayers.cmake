@@ -3,7 +3,8 @@
 #   cmake -DROOT=<source tree> -P CheckIncludeLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(units)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/list/*.[ch]* ${ROOT}/selection/*.[ch]*
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/errors/*.[ch]* ${ROOT}/text/*.[ch]* ${ROOT}/threads/*.[ch]*
+    ${ROOT}/file/*.[ch]* ${ROOT}/entries/*.[ch]* ${ROOT}/reader/*.[ch]* ${ROOT}/selection/*.[ch]*
     ${ROOT}/platform/*.[ch]* ${ROOT}/ui/*.[ch]* ${ROOT}/REVEVAD.cpp)
 foreach(path ${files})
     if(NOT path MATCHES "\\.(h|cpp)$")

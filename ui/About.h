@@ -2,8 +2,8 @@
 // whose published texts fill a fresh About box on every Execute.
 #pragma once
 
-#include "list/ShortString.h"
 #include "platform/CommonDialog.h"
+#include "text/ShortString.h"
 
 #include <QString>
 

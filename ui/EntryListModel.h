@@ -6,8 +6,8 @@
 // name a keystroke passes cost 80 ms on a million entries.
 #pragma once
 
-#include "list/CodePage.h"
-#include "list/EntryList.h"
+#include "entries/EntryList.h"
+#include "text/CodePage.h"
 
 #include <QAbstractListModel>
 

@@ -2,7 +2,7 @@
 
 #include "FormFrame.h"
 #include "Infodlg.h"
-#include "list/DisplayTexts.h"
+#include "entries/DisplayTexts.h"
 #include "platform/Application.h"
 #include "platform/CodePageText.h"
 #include "platform/ErrorReport.h"

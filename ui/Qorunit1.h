@@ -16,8 +16,8 @@
 #pragma once
 
 #include "EntryListModel.h"
-#include "list/BbsReader.h"
 #include "platform/EventBinding.h"
+#include "reader/BbsReader.h"
 #include "selection/AreaTable.h"
 #include "ui_Qorunit1.h"
 

@@ -8,13 +8,13 @@
 //                              fresh process for the first reading
 #include "SyntheticList.h"
 
-#include "list/BbsReader.h"
-#include "list/Parallel.h"
-#include "list/ReadPlan.h"
+#include "reader/BbsReader.h"
+#include "reader/ReadPlan.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
 #include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
+#include "threads/Parallel.h"
 
 #include <chrono>
 #include <cstdio>

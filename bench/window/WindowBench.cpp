@@ -10,8 +10,8 @@
 // reading goes into fresh memory; the best of the five counts, and the
 // highest peak.
 //   window_bench <list file> [keyword] [dialling code]
-#include "list/BbsReader.h"
 #include "platform/Application.h"
+#include "reader/BbsReader.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
 #include "selection/FindEntry.h"

@@ -1,6 +1,6 @@
 #include "Support.h"
 
-#include "list/Errors.h"
+#include "errors/Errors.h"
 #include "selection/AreaTable.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // with their own messages or read what the rules give, and never hang.
 #include "Support.h"
 
-#include "list/Errors.h"
+#include "errors/Errors.h"
 #include "selection/AreaTable.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Support.h"
 
-#include "list/Bbs.h"
+#include "entries/Bbs.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // entries and the same message.
 #include "Support.h"
 
-#include "list/Errors.h"
-#include "list/HostFileFault.h"
+#include "errors/Errors.h"
+#include "file/HostFileFault.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

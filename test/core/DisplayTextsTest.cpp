@@ -1,6 +1,6 @@
 #include "Support.h"
 
-#include "list/DisplayTexts.h"
+#include "entries/DisplayTexts.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "list/EntryList.h"
-#include "list/Errors.h"
+#include "entries/EntryList.h"
+#include "errors/Errors.h"
 
 #include <gtest/gtest.h>
 

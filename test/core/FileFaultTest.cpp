@@ -4,8 +4,8 @@
 // failure and ends with their count in the status line.
 #include "Support.h"
 
-#include "list/Errors.h"
-#include "list/HostFileFault.h"
+#include "errors/Errors.h"
+#include "file/HostFileFault.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

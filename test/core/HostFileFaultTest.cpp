@@ -1,7 +1,7 @@
 #include "Support.h"
 
-#include "list/Errors.h"
-#include "list/HostFile.h"
+#include "errors/Errors.h"
+#include "file/HostFile.h"
 #include "selection/AreaTable.h"
 
 #include <cerrno>

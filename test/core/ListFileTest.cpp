@@ -1,6 +1,6 @@
 #include "Support.h"
 
-#include "list/ListFile.h"
+#include "file/ListFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "list/CaselessSearch.h"
 #include "selection/AreaSelection.h"
+#include "selection/CaselessSearch.h"
 #include "selection/KeywordSelection.h"
 
 #include <functional>

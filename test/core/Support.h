@@ -2,7 +2,7 @@
 // records what the reader shows, and a way to run out of file descriptors.
 #pragma once
 
-#include "list/BbsReader.h"
+#include "reader/BbsReader.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "list/ShortString.h"
+#include "text/ShortString.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
-#include "list/HostFileFault.h"
+#include "file/HostFileFault.h"
 #include "ui/Qorunit1.h"
 
 #include <QBasicTimer>

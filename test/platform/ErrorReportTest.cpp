@@ -4,7 +4,7 @@
 #include "Modals.h"
 #include "QtTestMain.h"
 #include "UserInput.h"
-#include "list/EntryList.h"
+#include "entries/EntryList.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/EventBinding.h"
 

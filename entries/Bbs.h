@@ -2,8 +2,8 @@
 // turn a record's lines into it.
 #pragma once
 
-#include "PaddedLine.h"
-#include "ShortString.h"
+#include "text/PaddedLine.h"
+#include "text/ShortString.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ReadPlan.h"
 
-#include "Parallel.h"
+#include "threads/Parallel.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 // the byte after a CR, so that a failing read there fails both alike.
 #pragma once
 
-#include "Bbs.h"
-#include "ListFile.h"
+#include "entries/Bbs.h"
+#include "file/ListFile.h"
 
 #include <cstdint>
 #include <limits>

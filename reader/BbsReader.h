@@ -1,9 +1,9 @@
 // Reading a list file into the entry list.
 #pragma once
 
-#include "CodePage.h"
-#include "EntryList.h"
 #include "ReadPlan.h"
+#include "entries/EntryList.h"
+#include "text/CodePage.h"
 
 #include <string>
 #include <string_view>

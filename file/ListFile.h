@@ -3,10 +3,10 @@
 // rest up to its end is skipped; after the end every line read is empty.
 #pragma once
 
-#include "CodePage.h"
 #include "HostFile.h"
-#include "PaddedLine.h"
-#include "ShortString.h"
+#include "text/CodePage.h"
+#include "text/PaddedLine.h"
+#include "text/ShortString.h"
 
 #include <array>
 #include <cstdint>

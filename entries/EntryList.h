@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Bbs.h"
-#include "Parallel.h"
+#include "threads/Parallel.h"
 
 #include <algorithm>
 #include <cstdint>

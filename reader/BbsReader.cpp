@@ -1,8 +1,8 @@
 #include "BbsReader.h"
 
-#include "Errors.h"
-#include "HostFile.h"
 #include "ListReader.h"
+#include "errors/Errors.h"
+#include "file/HostFile.h"
 
 #include <optional>
 

@@ -10,10 +10,10 @@
 // had no room; the census counts what that thread would have read.
 #pragma once
 
-#include "EntryList.h"
-#include "HostFile.h"
-#include "ListFile.h"
 #include "ReadPlan.h"
+#include "entries/EntryList.h"
+#include "file/HostFile.h"
+#include "file/ListFile.h"
 
 #include <cstdint>
 #include <exception>

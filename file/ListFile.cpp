@@ -1,6 +1,6 @@
 #include "ListFile.h"
 
-#include "Errors.h"
+#include "errors/Errors.h"
 
 #include <algorithm>
 #include <cstdint>

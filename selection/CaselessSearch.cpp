@@ -1,6 +1,6 @@
 #include "CaselessSearch.h"
 
-#include "ShortString.h"
+#include "text/ShortString.h"
 
 bool HoldsIgnoringCase(std::string_view text, std::string_view capitals) noexcept
 {

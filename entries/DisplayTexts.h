@@ -1,7 +1,7 @@
 // The Dutch texts that show an entry's codes in the detail panels.
 #pragma once
 
-#include "ShortString.h"
+#include "text/ShortString.h"
 
 #include <array>
 #include <string_view>

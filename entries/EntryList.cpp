@@ -1,6 +1,6 @@
 #include "EntryList.h"
 
-#include "Errors.h"
+#include "errors/Errors.h"
 
 #include <cstring>
 #include <new>

@@ -1,8 +1,8 @@
 #include "ListReader.h"
 
-#include "Errors.h"
-#include "Parallel.h"
 #include "RecordScanner.h"
+#include "errors/Errors.h"
+#include "threads/Parallel.h"
 
 #include <algorithm>
 #include <limits>
