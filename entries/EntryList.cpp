@@ -95,7 +95,7 @@ void EntryList::Delete(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= count_)
         throw EListError();
     for (std::size_t i = static_cast<std::size_t>(index); i + 1 < count_; ++i)
-        At(i) = At(i + 1);
+        MutableAt(i) = At(i + 1);
     Truncate(count_ - 1);
 }
 

@@ -13,7 +13,6 @@
 #pragma once
 
 #include "Bbs.h"
-#include "threads/Parallel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -69,40 +68,16 @@ class EntryList {
     static void EndPuts() noexcept;
     void SetCount(std::size_t count) noexcept { count_ = count; }
 
-    // Below this a thread is not worth starting: a few milliseconds of tests.
-    static constexpr std::size_t kEntriesPerThread = 32768;
-
-    // Tests every entry with test, on several threads at once for a long
-    // list (threads 0: as many as are worth it); test must be safe to call
-    // so. Gives for each index whether test was true for its entry.
-    template <class Test> std::vector<std::uint8_t> Marks(Test test, std::size_t threads = 0) const
-    {
-        static_assert(std::is_nothrow_invocable_r_v<bool, Test&, const TBBS&>, "test must be noexcept");
-        std::vector<std::uint8_t> marks(count_);
-        if (threads == 0)
-            threads = ThreadsFor(count_, kEntriesPerThread);
-        // A few parts a thread, so that one held up leaves its last ones
-        // to the others.
-        std::size_t parts = std::min(count_, threads == 1 ? 1 : 4 * threads);
-        std::size_t size = parts == 0 ? 0 : (count_ + parts - 1) / parts;
-        ForEachPart(parts, threads, [&](std::size_t part, std::size_t) noexcept {
-            std::size_t end = std::min(count_, (part + 1) * size);
-            for (std::size_t i = part * size; i < end; ++i)
-                marks[i] = test(At(i));
-        });
-        return marks;
-    }
-
-    // Keeps, in their order, the entries that marks (from Marks, for the
-    // list as it is) marks, and releases the others, in one pass. Returns
-    // the count kept.
+    // Keeps, in their order, the entries that marks (one for each entry of
+    // the list as it is) marks, and releases the others, in one pass.
+    // Returns the count kept.
     int KeepMarked(const std::vector<std::uint8_t>& marks) noexcept;
 
-    // Keeps the entries for which keep is true: tested as Marks does, then
-    // kept by KeepMarked. Returns the count kept.
-    template <class Predicate> int KeepIf(Predicate keep, std::size_t threads = 0)
+    // The entry at index, unchecked: index must be below Count(). For the
+    // loops that test every entry.
+    const TBBS& At(std::size_t i) const noexcept
     {
-        return KeepMarked(Marks(keep, threads));
+        return *std::launder(reinterpret_cast<const TBBS*>(blocks_[i / kBlockSize][i % kBlockSize].bytes));
     }
 
   private:
@@ -119,11 +94,7 @@ class EntryList {
     using Block = std::unique_ptr<Slot[], BlockDelete>;
     static Block NewBlock();
 
-    const TBBS& At(std::size_t i) const noexcept
-    {
-        return *std::launder(reinterpret_cast<const TBBS*>(blocks_[i / kBlockSize][i % kBlockSize].bytes));
-    }
-    TBBS& At(std::size_t i) noexcept { return const_cast<TBBS&>(std::as_const(*this).At(i)); }
+    TBBS& MutableAt(std::size_t i) noexcept { return const_cast<TBBS&>(std::as_const(*this).At(i)); }
     // Drops the entries from count on and the blocks they leave empty.
     void Truncate(std::size_t count) noexcept;
 

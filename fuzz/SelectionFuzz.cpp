@@ -14,6 +14,7 @@
 
 #include "reader/BbsReader.h"
 #include "selection/AreaSelection.h"
+#include "selection/EntryMarks.h"
 #include "selection/KeywordSelection.h"
 
 #include <cstdio>
@@ -212,11 +213,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     String255 capitals = MakeKeyword(typed);
     ReadBbsList(list, path, observer);
     CheckKept(list,
-        list.KeepIf([&](const TBBS& entry) noexcept { return SummaryHolds(entry, capitals); }, threads),
+        KeepIf(
+            list, [&](const TBBS& entry) noexcept { return SummaryHolds(entry, capitals); }, threads),
         expected, "keyword on threads");
     CheckKept(list,
-        list.KeepIf(
-            [&](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; }, threads),
+        KeepIf(
+            list, [&](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; },
+            threads),
         inArea, "area on threads");
     return 0;
 }

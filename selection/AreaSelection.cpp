@@ -1,5 +1,7 @@
 #include "AreaSelection.h"
 
+#include "EntryMarks.h"
+
 std::string_view AreaCodeOf(const TBBS& entry) noexcept
 {
     std::string_view phone = entry.Phone;
@@ -8,6 +10,6 @@ std::string_view AreaCodeOf(const TBBS& entry) noexcept
 
 int SelectByArea(EntryList& list, std::string_view areaLine)
 {
-    return list.KeepIf(
-        [areaLine](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; });
+    return KeepIf(
+        list, [areaLine](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; });
 }

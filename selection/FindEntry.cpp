@@ -1,5 +1,7 @@
 #include "FindEntry.h"
 
+#include "EntryMarks.h"
+
 #include "CaselessSearch.h"
 #include "KeywordSelection.h"
 
@@ -19,7 +21,7 @@ int FindNextEntry(const EntryList& list, std::string_view text, int current)
     // Every entry is tested, on the threads the selections use; then the
     // first hit after the current entry, round past the last, is the one.
     std::vector<std::uint8_t> hits
-        = list.Marks([&capitals](const TBBS& entry) noexcept { return EntryHolds(entry, capitals); });
+        = Marks(list, [&capitals](const TBBS& entry) noexcept { return EntryHolds(entry, capitals); });
     if (hits.empty())
         return -1;
     auto after = hits.begin() + (current < 0 ? 0 : (current + 1) % list.Count());

@@ -1,5 +1,7 @@
 #include "KeywordSelection.h"
 
+#include "EntryMarks.h"
+
 #include "CaselessSearch.h"
 
 String255 MakeKeyword(std::string_view typed) noexcept
@@ -17,5 +19,5 @@ bool SummaryHolds(const TBBS& entry, std::string_view keyword) noexcept
 
 int SelectByKeyword(EntryList& list, std::string_view keyword)
 {
-    return list.KeepIf([keyword](const TBBS& entry) noexcept { return SummaryHolds(entry, keyword); });
+    return KeepIf(list, [keyword](const TBBS& entry) noexcept { return SummaryHolds(entry, keyword); });
 }

@@ -12,6 +12,7 @@
 #include "reader/ReadPlan.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
+#include "selection/EntryMarks.h"
 #include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
 #include "threads/Parallel.h"
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
 
     std::printf("list: %zu records, %.1f MB; %u cores; the reader uses %zu threads, a selection %zu\n",
         records, static_cast<double>(size) / 1e6, std::thread::hardware_concurrency(),
-        ReadPlan::For(size).threads, ThreadsFor(records, EntryList::kEntriesPerThread));
+        ReadPlan::For(size).threads, ThreadsFor(records, kEntriesPerThread));
 
     double floor = WcSeconds(listPath);
     std::printf("wc -l of the cached file, whole process, best of 5 (the floor): %.1f ms\n", floor * 1e3);

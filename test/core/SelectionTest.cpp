@@ -1,5 +1,6 @@
 #include "selection/AreaSelection.h"
 #include "selection/CaselessSearch.h"
+#include "selection/EntryMarks.h"
 #include "selection/KeywordSelection.h"
 
 #include <functional>
@@ -200,8 +201,8 @@ TEST(Selections, TestsOnThreadsKeepWhatOneThreadKeeps)
     {
         EntryList shared, alone;
         FillTwin(shared, alone, 70000);
-        EXPECT_EQ(SelectByKeyword(shared, "BB"), alone.KeepIf(keywordBefore, 1));
-        EXPECT_EQ(SelectByArea(shared, "020 020 0294 0297"), alone.KeepIf(area, 1));
+        EXPECT_EQ(SelectByKeyword(shared, "BB"), KeepIf(alone, keywordBefore, 1));
+        EXPECT_EQ(SelectByArea(shared, "020 020 0294 0297"), KeepIf(alone, area, 1));
         ASSERT_GT(shared.Count(), 1000);
         EXPECT_EQ(NamesOf(Entries(shared)), NamesOf(Entries(alone)));
     }
@@ -209,8 +210,8 @@ TEST(Selections, TestsOnThreadsKeepWhatOneThreadKeeps)
         for (std::size_t count : { 0, 1, 7, 5000 }) {
             EntryList shared, alone;
             FillTwin(shared, alone, count);
-            EXPECT_EQ(shared.KeepIf(keywordBefore, threads), alone.KeepIf(keywordBefore, 1));
-            EXPECT_EQ(shared.KeepIf(area, threads), alone.KeepIf(area, 1));
+            EXPECT_EQ(KeepIf(shared, keywordBefore, threads), KeepIf(alone, keywordBefore, 1));
+            EXPECT_EQ(KeepIf(shared, area, threads), KeepIf(alone, area, 1));
             EXPECT_EQ(NamesOf(Entries(shared)), NamesOf(Entries(alone))) << threads << " threads, " << count;
         }
     }
