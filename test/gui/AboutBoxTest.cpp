@@ -99,7 +99,7 @@ void AboutBoxTest::texts()
             shown.result = box->result();
         });
         QVERIFY(viewer.Choose(form.N2, form.Info1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QVERIFY(built.isNull());
 
         QCOMPARE(shown.title, "Info REVEvad");
@@ -115,7 +115,7 @@ void AboutBoxTest::texts()
     }
 
     // The main window takes input again.
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
 }
 
@@ -136,7 +136,7 @@ void AboutBoxTest::captionsKeep255Characters()
         User::Key(box, Qt::Key_Return);
     });
     QVERIFY(viewer.Choose(form.N2, form.Info1));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(product, "Product: " + QString(246, u'p'));
     QCOMPARE(version, "Versie:  " + QString(246, u'v'));
     QCOMPARE(copyright, "Copyright \u00A9 ");

@@ -55,7 +55,7 @@ void AboutIconTest::iconIsDrawnForTheScreensDensity()
         User::Key(box, Qt::Key_Return);
     });
     QVERIFY(viewer.Choose(form.N2, form.Info1));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
 
     // 32 by 32 on the screen, in as many pixels as the screen has there.
     QCOMPARE(shown.devicePixelRatio(), 2.0);

@@ -126,7 +126,7 @@ void CodePageTest::keyword()
     Modals modals;
     Viewer::ExpectInput(modals, typed);
     QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(viewer.Names(), kept);
 }
 
@@ -137,7 +137,7 @@ void CodePageTest::eachListInItsOwnPage()
     Viewer viewer;
     QVERIFY(viewer.OpenList(CodePageList("dos-dutch.lst")));
     QCOMPARE(viewer.Names().first(), "Caf\u00E9 De Kabel");
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     const int row = 36;
     QCOMPARE(viewer.Names().size(), 41);
     QCOMPARE(viewer.Names()[row], "Caf\u00E9 De Kabel");

@@ -23,7 +23,7 @@ void CopyTest::theSelectedEntry()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     // Opening selects the first entry: that is the one copied.
@@ -85,7 +85,7 @@ void CopyTest::valuePanels()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     viewer.ClickEntry(0);
     QClipboard* clipboard = QGuiApplication::clipboard();
 

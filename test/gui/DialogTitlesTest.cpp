@@ -66,7 +66,7 @@ void DialogTitlesTest::wideEnough()
 
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     Modals modals;
     Seen seen;
     if (dialog == Dialog::ErrorBox) {
@@ -84,7 +84,7 @@ void DialogTitlesTest::wideEnough()
         QVERIFY(viewer.Choose(
             form.Selecteren1, dialog == Dialog::Kernwoord ? form.Kenrwoord1 : form.Basisgebied1));
     }
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.text, text);
     QVERIFY2(seen.width >= RoomForTitle(title),

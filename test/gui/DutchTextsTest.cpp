@@ -85,7 +85,7 @@ void DutchTextsTest::fileDialog()
         User::Key(dialog, Qt::Key_Escape);
     });
     QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(buttons, (QStringList { "&Openen", "Annuleren" }));
     QCOMPARE(lookIn, "Zoeken in:");
     QCOMPARE(fileName, "Bestands&naam:");
@@ -106,7 +106,7 @@ void DutchTextsTest::inputDialogsKeepTheirButtons()
     QFETCH(QString, caption);
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     Modals modals;
     QString title;
     QStringList buttons, fieldMenu;
@@ -118,7 +118,7 @@ void DutchTextsTest::inputDialogsKeepTheirButtons()
     });
     QAction* item = caption.endsWith("Kernwoord") ? form.Kenrwoord1 : form.Basisgebied1;
     QVERIFY(viewer.Choose(form.Selecteren1, item));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(title, caption);
     QCOMPARE(buttons, (QStringList { "Cancel", "OK" }));
     VerifyDutchEditMenu(fieldMenu);
@@ -143,7 +143,7 @@ void DutchTextsTest::errorBoxAndAboutBoxKeepTheirButtons()
         User::Key(box, Qt::Key_Return);
     });
     QVERIFY(viewer.Choose(form.N2, form.Info1));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(errorButtons, QStringList { "OK" });
     QCOMPARE(aboutButtons, QStringList { "OK" });
 }
@@ -151,7 +151,7 @@ void DutchTextsTest::errorBoxAndAboutBoxKeepTheirButtons()
 void DutchTextsTest::summaryMemo()
 {
     Viewer viewer;
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     Modals modals;
     QStringList memoMenu;
     QString ok;
@@ -161,7 +161,7 @@ void DutchTextsTest::summaryMemo()
         User::Key(info, Qt::Key_Escape);
     });
     viewer.DoubleClickEntry(0);
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     VerifyDutchEditMenu(memoMenu);
     QCOMPARE(ok, "Ok");
 }

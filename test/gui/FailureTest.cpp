@@ -142,7 +142,7 @@ void FailureTest::areaTableAtStartUp()
     Modals modals;
     Viewer::ExpectErrorBox(modals, seen);
     Viewer viewer { Viewer::TableAsPlaced {} };
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(seen.text, message.arg(path));
     QCOMPARE(seen.title, "REVEvader");
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -150,7 +150,7 @@ void FailureTest::areaTableAtStartUp()
 
     TMainForm& form = viewer.Form();
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
     QVERIFY(viewer.OpenMenu(form.Selecteren1));
     QCOMPARE(form.Basisgebied1->isEnabled(), partial);
@@ -214,7 +214,7 @@ void FailureTest::listFileErrors()
             namesWhileShown = viewer.Names();
         });
         QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(seen.text, message);
     QCOMPARE(seen.title, "REVEvader");
@@ -237,7 +237,7 @@ void FailureTest::inputWaitsForTheReading()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QPoint third = form.ListBox1->visualRect(form.ListBox1->model()->index(2, 0)).center();
 
     QString statusAtDialog;
@@ -277,7 +277,7 @@ void FailureTest::exceptionAtTheEventBoundary()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     ErrorBox seen;
     {
         Modals modals;
@@ -293,7 +293,7 @@ void FailureTest::exceptionAtTheEventBoundary()
     viewer.ClickEntry(1);
     QCOMPARE(form.ListBox1->ItemIndex(), 1);
     QCOMPARE(viewer.Details().first(), " 071-5123456");
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
 }
 

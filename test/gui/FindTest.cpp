@@ -132,7 +132,7 @@ void FindTest::findsInEachField()
 
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QString status = viewer.StatusLine();
     QVERIFY(CtrlF(viewer, typed));
     QCOMPARE(form.ListBox1->ItemIndex(), row);
@@ -146,7 +146,7 @@ void FindTest::forwardAndRound()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     viewer.ClickEntry(5);
     // On from the entry after the current one.
     QVERIFY(CtrlF(viewer, "amiga"));
@@ -165,7 +165,7 @@ void FindTest::forwardAndRound()
         Modals modals;
         Viewer::ExpectInput(modals, "amiga");
         QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names(), (QStringList { "Grachtenmodem", "Amigaplein Zuid" }));
     QVERIFY(F3(viewer));
@@ -222,7 +222,7 @@ void FindTest::theDialog()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
 
     // F3 before any text asks for one, as Ctrl+F does.
     Asked first;

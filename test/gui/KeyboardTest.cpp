@@ -58,10 +58,10 @@ void KeyboardTest::enterOpensTheSummary()
     {
         Modals none;
         viewer.Key(Qt::Key_Return);
-        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+        VERIFY_ANSWERED(none);
     }
 
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     // The entry that opening selected, then one moved to by key.
     QCOMPARE(SummaryByKey(viewer, Qt::Key_Return),
         "Grote files-collectie, shareware en nieuwe uploads\nelke week. Echomail uit heel Nederland.\n\n");
@@ -76,19 +76,19 @@ void KeyboardTest::enterOpensTheSummary()
         Modals modals;
         Viewer::ExpectInput(modals, "geen enkele bbs");
         QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
     Modals none;
     viewer.Key(Qt::Key_Return);
-    QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+    VERIFY_ANSWERED(none);
 }
 
 void KeyboardTest::typingJumpsToAName()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     const QStringList names = viewer.Names();
     const int pause = QApplication::keyboardInputInterval() + 200;
 
@@ -123,7 +123,7 @@ void KeyboardTest::wholeRoadByKeys()
         Modals modals;
         modals.Expect<QFileDialog>(Viewer::Typing(SampleFile("QOR01.LST")));
         QVERIFY(ChooseByKeys(viewer, form.Bestand1, Qt::Key_B, Qt::Key_O));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
     {
@@ -132,7 +132,7 @@ void KeyboardTest::wholeRoadByKeys()
         QVERIFY(ChooseByKeys(viewer, form.Selecteren1, Qt::Key_S, Qt::Key_B));
         Viewer::ExpectInput(modals, "files");
         QVERIFY(ChooseByKeys(viewer, form.Selecteren1, Qt::Key_S, Qt::Key_K));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names(), (QStringList { "Polderlicht BBS", "Molenwiek Online" }));
     QVERIFY(ChooseByKeys(viewer, form.Bestand1, Qt::Key_B, Qt::Key_H));
@@ -155,7 +155,7 @@ void KeyboardTest::wholeRoadByKeys()
             User::Key(box, Qt::Key_Escape);
         });
         QVERIFY(ChooseByKeys(viewer, form.N2, Qt::Key_Question, Qt::Key_I));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QVERIFY(shown);
     }
 

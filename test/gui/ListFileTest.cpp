@@ -90,7 +90,7 @@ void ListFileTest::noOrdinaryFile()
             modals.Expect<QFileDialog>(Viewer::Typing(path));
         Viewer::ExpectErrorBox(modals, seen);
         QVERIFY(viewer.Choose(form.Bestand1, road == Road::Openen ? form.Openen1 : form.Herladen1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(seen.text, "File not found.");
     QCOMPARE(seen.title, "REVEvader");
@@ -109,7 +109,7 @@ void ListFileTest::noOrdinaryFile()
         seen = {};
         Viewer::ExpectErrorBox(modals, seen);
         QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(seen.text, "File not found.");
 

@@ -29,16 +29,16 @@ void MenuStateTest::herladenStaysOffUntilBestandOpens()
     viewer.Key(Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!form.Herladen1->isEnabled());
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
-    QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+    VERIFY_ANSWERED(none);
 
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     {
         // Ctrl+K with entries and the Selecteren menu never opened runs;
         // the keyword stands in the fourth summary line only.
         Modals modals;
         Viewer::ExpectInput(modals, "direct toegang");
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names(), QStringList { "Het Digitale Dijkhuis" });
 
@@ -53,7 +53,7 @@ void MenuStateTest::herladenStaysOffUntilBestandOpens()
     viewer.Key(Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(viewer.Names().size(), 41);
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
-    QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+    VERIFY_ANSWERED(none);
 }
 
 void MenuStateTest::ctrlORecomputesHerladen()
@@ -67,7 +67,7 @@ void MenuStateTest::ctrlORecomputesHerladen()
         Viewer::ExpectInput(modals, "amiga");
         viewer.Key(Qt::Key_O, Qt::ControlModifier);
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names(), (QStringList { "Grachtenmodem", "Amigaplein Zuid" }));
     viewer.Key(Qt::Key_H, Qt::ControlModifier);
@@ -78,7 +78,7 @@ void MenuStateTest::ctrlORecomputesHerladen()
         Modals modals;
         modals.Expect<QFileDialog>([](QFileDialog* dialog) { User::Key(dialog, Qt::Key_Escape); });
         viewer.Key(Qt::Key_O, Qt::ControlModifier);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names().size(), 2);
     QCOMPARE(form.ListFileName, sample);
@@ -94,15 +94,15 @@ void MenuStateTest::kernwoordStaysOffUntilSelecterenOpens()
     {
         Modals none;
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
-        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+        VERIFY_ANSWERED(none);
     }
     QVERIFY(!form.Kenrwoord1->isEnabled());
 
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     {
         Modals none;
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
-        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+        VERIFY_ANSWERED(none);
     }
     QCOMPARE(viewer.Names().size(), 41);
 
@@ -114,7 +114,7 @@ void MenuStateTest::kernwoordStaysOffUntilSelecterenOpens()
         Modals modals;
         Viewer::ExpectInput(modals, "amiga");
         viewer.Key(Qt::Key_K, Qt::ControlModifier);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names().size(), 2);
 }
@@ -134,7 +134,7 @@ void MenuStateTest::basisgebiedNeedsTheAreaTable()
 
     // With entries but no table only Basisgebied is greyed, and its
     // shortcut does nothing.
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QVERIFY(viewer.OpenMenu(form.Selecteren1));
     QVERIFY(!form.Basisgebied1->isEnabled());
     QVERIFY(form.Kenrwoord1->isEnabled());
@@ -142,7 +142,7 @@ void MenuStateTest::basisgebiedNeedsTheAreaTable()
     viewer.CloseMenus();
     viewer.Key(Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(viewer.Names().size(), 41);
-    QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+    VERIFY_ANSWERED(none);
 }
 
 int main(int argc, char** argv)

@@ -56,7 +56,7 @@ void RoadTest::typicalUse()
         QVERIFY(viewer.OpenMenu(form.Bestand1));
         QVERIFY(!form.Herladen1->isEnabled());
         User::Click(form.Bestand1, form.Bestand1->actionGeometry(form.Openen1).center());
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QCOMPARE(proposed, "QOR??.LST");
         QCOMPARE(filter, "QOR-bestand (*.lst)");
     }
@@ -84,7 +84,7 @@ void RoadTest::typicalUse()
             User::Click(info->Ok, info->Ok->rect().center());
         });
         viewer.DoubleClickEntry(0);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QCOMPARE(summary,
             "Grote files-collectie, shareware en nieuwe uploads\n"
             "elke week. Echomail uit heel Nederland.\n\n");
@@ -98,7 +98,7 @@ void RoadTest::typicalUse()
         QVERIFY(viewer.Choose(form.Selecteren1, form.Basisgebied1));
         Viewer::ExpectInput(modals, "FILES");
         QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names(), (QStringList { "Polderlicht BBS", "Molenwiek Online" }));
     QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
@@ -115,7 +115,7 @@ void RoadTest::typicalUse()
         Modals modals;
         modals.Expect<TAboutBox>([](TAboutBox* box) { User::Key(box, Qt::Key_Return); });
         QVERIFY(viewer.Choose(form.N2, form.Info1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QTimer::singleShot(0, &form, [&] { viewer.Choose(form.Bestand1, form.Afsluiten1); });
     QTimer watchdog;

@@ -104,11 +104,11 @@ void SelectionTest::keeps()
 
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     Modals modals;
     Viewer::ExpectInput(modals, typed);
     QVERIFY(viewer.Choose(form.Selecteren1, Item(form, command)));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(viewer.Names(), kept);
     QCOMPARE(viewer.StatusLine(), QString(" BBS'en: %1").arg(kept.size()));
     QCOMPARE(form.ListBox1->ItemIndex(), kept.isEmpty() ? -1 : 0);
@@ -141,12 +141,12 @@ void SelectionTest::changesNothing()
 
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     {
         Modals modals;
         Viewer::ExpectInput(modals, "files");
         QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     viewer.ClickEntry(2);
     QStringList names = viewer.Names();
@@ -163,7 +163,7 @@ void SelectionTest::changesNothing()
         answer(dialog);
     });
     QVERIFY(viewer.Choose(form.Selecteren1, Item(form, command)));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     if (command == Command::Kernwoord) {
         QCOMPARE(caption, "Selecteren op Kernwoord");
         QCOMPARE(prompt, "Kernwoord:");
@@ -184,7 +184,7 @@ void SelectionTest::cumulativeDownToNothing()
 {
     Viewer viewer;
     TMainForm& form = viewer.Form();
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     viewer.ClickEntry(1);
     const QStringList krakendeSchuit = viewer.Details();
     QCOMPARE(krakendeSchuit.first(), " 071-5123456");
@@ -205,7 +205,7 @@ void SelectionTest::cumulativeDownToNothing()
         Modals modals;
         Viewer::ExpectInput(modals, step.typed);
         QVERIFY(viewer.Choose(form.Selecteren1, Item(form, step.command)));
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QCOMPARE(viewer.Names(), step.kept);
         QCOMPARE(viewer.StatusLine(), QString(" BBS'en: %1").arg(step.kept.size()));
         // Selected by program: the panels keep the entry clicked before.
@@ -232,7 +232,7 @@ void SelectionTest::cumulativeDownToNothing()
         QVERIFY(viewer.OpenMenu(form.Bestand1));
         QVERIFY(form.Herladen1->isEnabled());
         viewer.CloseMenus();
-        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+        VERIFY_ANSWERED(none);
     }
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
     QCOMPARE(viewer.Details(), krakendeSchuit);

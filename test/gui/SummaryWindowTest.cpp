@@ -34,11 +34,11 @@ void SummaryWindowTest::refilledEveryTime()
     {
         Modals none;
         User::DoubleClick(form.ListBox1->viewport(), form.ListBox1->viewport()->rect().center());
-        QVERIFY2(none.AllAnswered(), qPrintable(none.Problems()));
+        VERIFY_ANSWERED(none);
     }
     QVERIFY(!made->isVisible());
 
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     struct Step {
         int row;
         QString memo;
@@ -91,7 +91,7 @@ void SummaryWindowTest::refilledEveryTime()
             }
         });
         viewer.DoubleClickEntry(step.row);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QCOMPARE(window, made);
         QCOMPARE(title, "BBS-samenvatting");
         QCOMPARE(shown, step.memo);

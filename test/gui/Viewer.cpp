@@ -115,7 +115,14 @@ bool Viewer::OpenList(const QString& path)
     Modals modals;
     modals.Expect<QFileDialog>(Typing(path));
     Choose(Form().Bestand1, Form().Openen1);
+    if (!modals.AllAnswered())
+        qWarning("%s", qPrintable(modals.Problems()));
     return modals.AllAnswered();
+}
+
+bool Viewer::OpenSample()
+{
+    return OpenList(SampleFile("QOR01.LST"));
 }
 
 void Viewer::ClickEntry(int row)

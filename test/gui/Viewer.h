@@ -52,6 +52,8 @@ class Viewer {
 
     // Bestand > Openen, and the name typed into the open dialog.
     bool OpenList(const QString& path);
+    // The same with the sample list of 41 entries.
+    bool OpenSample();
     // The answer to an open dialog: types name and presses Enter.
     static std::function<void(QFileDialog*)> Typing(const QString& name);
     // Queues the answer to an input dialog: typed, then Enter.

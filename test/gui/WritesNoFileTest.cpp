@@ -54,7 +54,7 @@ void WritesNoFileTest::aWholeSession()
             Modals modals;
             modals.Expect<QFileDialog>([](QFileDialog* dialog) { User::Key(dialog, Qt::Key_Escape); });
             QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
-            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+            VERIFY_ANSWERED(modals);
         }
         QVERIFY(viewer.OpenList(list));
         QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
@@ -64,7 +64,7 @@ void WritesNoFileTest::aWholeSession()
             Modals modals;
             Viewer::ExpectInput(modals, "amiga");
             QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+            VERIFY_ANSWERED(modals);
         }
         QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         viewer.ClickEntry(0);
@@ -73,19 +73,19 @@ void WritesNoFileTest::aWholeSession()
             Modals modals;
             modals.Expect<TInfoForm>([](TInfoForm* info) { User::Key(info, Qt::Key_Return); });
             viewer.DoubleClickEntry(0);
-            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+            VERIFY_ANSWERED(modals);
         }
         {
             Modals modals;
             Viewer::ExpectInput(modals, "plein");
             viewer.Key(Qt::Key_F, Qt::ControlModifier);
-            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+            VERIFY_ANSWERED(modals);
         }
         {
             Modals modals;
             modals.Expect<TAboutBox>([](TAboutBox* box) { User::Key(box, Qt::Key_Return); });
             QVERIFY(viewer.Choose(form.N2, form.Info1));
-            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+            VERIFY_ANSWERED(modals);
         }
         QVERIFY(viewer.Choose(form.Bestand1, form.Afsluiten1));
         QVERIFY(!form.isVisible());

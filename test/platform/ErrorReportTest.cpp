@@ -103,7 +103,7 @@ void ErrorReportTest::report()
         });
     form.failure = failure;
     action->trigger();
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(form.steps, QStringList { "begin" });
     if (!message.isEmpty()) {
         QCOMPARE(shown.text, message);

@@ -81,7 +81,7 @@ void InputQueryTest::answers()
     });
     QString typed = "vorige";
     QCOMPARE(InputQuery(&owner, "Selecteren op Kernwoord", "Kernwoord:", typed), accepted);
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(caption, "Selecteren op Kernwoord");
     QCOMPARE(prompt, "Kernwoord:");
     QCOMPARE(typed, value);
@@ -101,7 +101,7 @@ void InputQueryTest::aLongCaptionKeepsTheDialogOnTheScreen()
     });
     QString typed;
     QVERIFY(!InputQuery(&owner, QString(255, u'W'), "Kernwoord:", typed));
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QVERIFY2(width > 0 && width <= screen, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(screen)));
 }
 

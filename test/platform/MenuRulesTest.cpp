@@ -174,7 +174,7 @@ void MenuRulesTest::shortcuts()
     Modals modals; // no window may come up
     User::Key(form_.get(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(form_->calls, calls);
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
 }
 
 void MenuRulesTest::failingHandlerOnTheWay()
@@ -187,7 +187,7 @@ void MenuRulesTest::failingHandlerOnTheWay()
         box->accept();
     });
     User::Key(form_.get(), Qt::Key_D, Qt::ControlModifier);
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(shown, "Mislukt.");
     QCOMPARE(form_->calls, QStringList { "Bestand1" });
 

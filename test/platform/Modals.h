@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -49,3 +50,7 @@ class Modals : public QObject {
     QPointer<QWidget> beneath_;
     QTimer timer_;
 };
+
+// Fails the test, with what went wrong, unless every answer queued on
+// modals was given and no other modal window came up.
+#define VERIFY_ANSWERED(modals) QVERIFY2((modals).AllAnswered(), qPrintable((modals).Problems()))

@@ -124,7 +124,7 @@ void OpenDialogTest::proposesItsNameAndFilter()
         User::Key(dialog, Qt::Key_Escape);
     });
     QVERIFY(!dialog_->Execute());
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(proposed, "QOR??.LST");
     QCOMPARE(filter, "QOR-bestand (*.lst)");
     QCOMPARE(listed, (QStringList { "QOR01.LST", "Qor03.Lst", "oud", "qor02.lst" }));
@@ -145,7 +145,7 @@ void OpenDialogTest::typedPatternFilters()
         User::Key(dialog, Qt::Key_Escape);
     });
     QVERIFY(!dialog_->Execute());
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QVERIFY(stayedOpen);
     QCOMPARE(listed, (QStringList { "notities.txt", "oud" }));
     QCOMPARE(dialog_->FileName(), "QOR??.LST");
@@ -170,7 +170,7 @@ void OpenDialogTest::typedFolderIsInTheListedFolder()
         Press(dialog, QDialogButtonBox::Cancel);
     });
     QVERIFY(!dialog_->Execute());
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(listed, QStringList { "QOR00.LST" });
 }
 
@@ -185,7 +185,7 @@ void OpenDialogTest::cancelKeepsTheName()
         Press(dialog, QDialogButtonBox::Cancel);
     });
     QVERIFY(!dialog_->Execute());
-    QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    VERIFY_ANSWERED(modals);
     QCOMPARE(proposed, "QOR01.LST");
     QCOMPARE(dialog_->FileName(), dir_->filePath("QOR01.LST"));
 }
@@ -200,7 +200,7 @@ void OpenDialogTest::confirmGivesTheFullPath()
             Press(dialog, QDialogButtonBox::Open);
         });
         QVERIFY(dialog_->Execute());
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
         QCOMPARE(dialog_->FileName(), QDir(dir_->path()).absoluteFilePath(name));
     }
 }
