@@ -57,13 +57,19 @@ bool AreaTable::AddPiece(std::string_view piece, bool last)
     std::size_t size = 0;
     std::size_t count = 0;
     std::size_t length = 0; // of the line being read
+    bool full = false;
     auto endLine = [&] {
-        lines[size++] = kLF;
-        ++count;
+        if (count_ + count == maxCount_) {
+            full = true;
+            size -= length;
+        } else {
+            lines[size++] = kLF;
+            ++count;
+        }
         length = 0;
     };
     bool more = true;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
+    for (std::size_t i = 0; i < piece.size() && !full; ++i) {
         char c = piece[i];
         if (c == kEndOfText) {
             if (length != 0)
@@ -86,6 +92,8 @@ bool AreaTable::AddPiece(std::string_view piece, bool last)
         pieces_.push_back({ std::string(lines, size), count_ });
         count_ += count;
     }
+    if (full)
+        throw EInsertError();
     return more;
 }
 

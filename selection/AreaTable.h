@@ -4,16 +4,30 @@
 
 #include "text/ShortString.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class AreaTable {
   public:
+    // The most lines a table holds: as many as its index counts.
+    static constexpr std::size_t kMaxCount = std::numeric_limits<int>::max();
+
+    AreaTable() noexcept = default;
+    // A table that holds at most maxCount lines (below kMaxCount), so that
+    // tests can fill it up.
+    explicit AreaTable(std::size_t maxCount) noexcept
+        : maxCount_(std::min(maxCount, kMaxCount))
+    {
+    }
+
     // Fills the table from the file at path; an absent or non-ordinary file
     // leaves it empty without a message. Throws EFOpenError when the file
-    // cannot be opened or read and EStringListError("Line too long") for
-    // 4,096 bytes without a line feed; the lines read before stay.
+    // cannot be opened or read, EStringListError("Line too long") for
+    // 4,096 bytes without a line feed and EInsertError for a line past the
+    // most the table holds; the lines read before stay.
     void LoadFromFile(const std::string& path);
 
     int Count() const noexcept { return static_cast<int>(count_); }
@@ -33,10 +47,12 @@ class AreaTable {
     };
 
     // Splits one piece of the file into lines; false once a 0x1A ends it.
+    // Throws EInsertError, the lines before kept, for one past the most.
     bool AddPiece(std::string_view piece, bool last);
 
     std::vector<Piece> pieces_;
     std::size_t count_ = 0;
+    std::size_t maxCount_ = kMaxCount;
 };
 
 // The text before a line's first blank; empty when there is no blank.

@@ -188,3 +188,46 @@ TEST(AreaTable, FindAreaLineMatchesTheFirstWordExactly)
     noEmptyWord.LoadFromFile(dir.Write("other.trf", "010 010\n"));
     EXPECT_EQ(noEmptyWord.FindAreaLine(""), "");
 }
+
+TEST(AreaTable, AFullTableTakesNoMore)
+{
+    std::string manyLines;
+    for (int i = 0; i < 2000; ++i)
+        manyLines += std::to_string(1000 + i) + " x\n"; // about three pieces
+    struct Case {
+        std::string bytes;
+        std::size_t maxCount;
+        bool fails;
+    };
+    const Case cases[] = {
+        { "a 1\nb 2\nc 3\n", 3, false },
+        { "a 1\nb 2\nc 3", 3, false },
+        { "a 1\nb 2\nc 3\n\x1a"
+          "d 4\n",
+            3, false },
+        { "a 1\nb 2\nc 3\nd 4\n", 3, true },
+        { "a 1\nb 2\nc 3\nd 4", 3, true },
+        { "a 1\nb 2\nc 3\r\n\rd 4", 3, true },
+        { "a 1\nb 2\nc 3\nd 4\x1a", 3, true },
+        { "a 1\n", 0, true },
+        { manyLines, 1500, true },
+        { manyLines, 2000, false },
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::string path = dir.Write("Basis.trf", c.bytes);
+        Lines all = LoadBytes(c.bytes);
+        AreaTable table(c.maxCount);
+        try {
+            table.LoadFromFile(path);
+            EXPECT_FALSE(c.fails) << "no failure: " << c.bytes.substr(0, 20);
+        } catch (const EInsertError& error) {
+            EXPECT_TRUE(c.fails) << c.bytes.substr(0, 20);
+            EXPECT_STREQ(error.what(), "Unable to insert a line");
+        }
+        Lines kept(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), c.maxCount)));
+        EXPECT_EQ(LinesOf(table), kept) << c.bytes.substr(0, 20);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(table.FindAreaLine(FirstWord(all[i])), i < kept.size() ? all[i] : "") << all[i];
+    }
+}

@@ -4,8 +4,10 @@
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
+#include "errors/Errors.h"
 #include "ui/Qorunit1.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QTest>
 
@@ -17,6 +19,7 @@ class MenuStateTest : public QObject {
     void ctrlORecomputesHerladen();
     void kernwoordStaysOffUntilSelecterenOpens();
     void basisgebiedNeedsTheAreaTable();
+    void basisgebiedWithAFullAreaTable();
 };
 
 void MenuStateTest::herladenStaysOffUntilBestandOpens()
@@ -143,6 +146,30 @@ void MenuStateTest::basisgebiedNeedsTheAreaTable()
     viewer.Key(Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(viewer.Names().size(), 41);
     VERIFY_ANSWERED(none);
+}
+
+// A table that filled up keeps its lines and is offered as any other.
+void MenuStateTest::basisgebiedWithAFullAreaTable()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    form.AreaTable = std::make_unique<AreaTable>(3);
+    QVERIFY_THROWS_EXCEPTION(
+        EInsertError, form.AreaTable->LoadFromFile(QFile::encodeName(Viewer::AreaTablePath()).toStdString()));
+    QCOMPARE(form.AreaTable->Count(), 3);
+
+    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenMenu(form.Selecteren1));
+    QVERIFY(form.Basisgebied1->isEnabled());
+    viewer.CloseMenus();
+    // 015 is the third line of the table, 020 the fourth.
+    for (const char* code : { "015", "020" }) {
+        Modals modals;
+        Viewer::ExpectInput(modals, code);
+        viewer.Key(Qt::Key_B, Qt::ControlModifier);
+        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+    }
+    QCOMPARE(viewer.Names(), (QStringList { "Polderlicht BBS", "Molenwiek Online", "Hoekse Hobbyhoek" }));
 }
 
 int main(int argc, char** argv)
