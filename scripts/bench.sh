@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release (build/bench) and runs them on a
-# synthetic list of 1,000,000 records, or of as many as the argument says:
-# first the list core on its own, then the real main window, offscreen.
+# Builds the benchmarks in Release (preset bench, build/bench) and runs
+# them on a synthetic list of 1,000,000 records, or of as many as the
+# argument says: first the list core on its own, then the real main
+# window, offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 records=${1:-1000000}
 scripts/deps.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DREVEVAD_GUI=ON >/dev/null
-cmake --build build/bench --target bench_core generate_list window_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
 echo "== core"
 build/bench/bench/core/bench_core "$records"
 echo "== window"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test, the GUI tests headless and a benchmark smoke run included;
-# then the reader, selection and find tests, which run threads, once more
-# under ThreadSanitizer.
+# then the tests labelled threads (the reader, the selections and find) once
+# more under ThreadSanitizer. Both run eight tests at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
