@@ -14,6 +14,23 @@ constexpr char kCR = 13;
 constexpr char kLF = 10;
 constexpr char kEndOfText = 0x1A;
 
+// Tops the piece's held bytes up to kPieceSize from the file; false when
+// the text ends first, at the end of the file or at a 0x1A. Nothing after
+// a 0x1A counts, so nothing more is read once one has come.
+bool FillPiece(HostFile& file, const std::string& path, char* piece, std::size_t& held)
+{
+    while (held < kPieceSize) {
+        long got = file.Read(piece + held, kPieceSize - held);
+        if (got < 0)
+            throw EFOpenError(path);
+        const char* fresh = piece + held;
+        held += static_cast<std::size_t>(got);
+        if (got == 0 || std::memchr(fresh, kEndOfText, static_cast<std::size_t>(got)) != nullptr)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string_view FirstWord(std::string_view line) noexcept
@@ -48,7 +65,7 @@ std::string_view AreaTable::FindAreaLine(std::string_view code) const noexcept
     return {};
 }
 
-bool AreaTable::AddPiece(std::string_view piece, bool last)
+void AreaTable::AddPiece(std::string_view piece)
 {
     // Each line of the piece is at most as long as it stands in the piece,
     // and an LF follows it where it ended at a line end: at most one line
@@ -68,15 +85,10 @@ bool AreaTable::AddPiece(std::string_view piece, bool last)
         }
         length = 0;
     };
-    bool more = true;
     for (std::size_t i = 0; i < piece.size() && !full; ++i) {
         char c = piece[i];
-        if (c == kEndOfText) {
-            if (length != 0)
-                endLine();
-            more = false;
+        if (c == kEndOfText)
             break;
-        }
         if (c == kCR || c == kLF) {
             endLine();
             if (c == kCR && i + 1 < piece.size() && piece[i + 1] == kLF)
@@ -86,7 +98,7 @@ bool AreaTable::AddPiece(std::string_view piece, bool last)
             ++length;
         }
     }
-    if (more && last && length != 0)
+    if (length != 0)
         endLine();
     if (count != 0) {
         pieces_.push_back({ std::string(lines, size), count_ });
@@ -94,7 +106,6 @@ bool AreaTable::AddPiece(std::string_view piece, bool last)
     }
     if (full)
         throw EInsertError();
-    return more;
 }
 
 void AreaTable::LoadFromFile(const std::string& path)
@@ -108,29 +119,14 @@ void AreaTable::LoadFromFile(const std::string& path)
     // The file is taken in pieces of 4,096 bytes cut after their last LF.
     char piece[kPieceSize];
     std::size_t held = 0;
-    for (;;) {
-        bool atEnd = false;
-        while (held < kPieceSize) {
-            long got = file.Read(piece + held, kPieceSize - held);
-            if (got < 0)
-                throw EFOpenError(path);
-            if (got == 0) {
-                atEnd = true;
-                break;
-            }
-            held += static_cast<std::size_t>(got);
-        }
-        if (atEnd) {
-            AddPiece(std::string_view(piece, held), true);
-            return;
-        }
+    while (FillPiece(file, path, piece, held)) {
         const void* lastLF = ::memrchr(piece, kLF, held);
         if (lastLF == nullptr)
             throw EStringListError("Line too long");
         std::size_t cut = static_cast<std::size_t>(static_cast<const char*>(lastLF) - piece) + 1;
-        if (!AddPiece(std::string_view(piece, cut), false))
-            return;
+        AddPiece(std::string_view(piece, cut));
         held -= cut;
         std::memmove(piece, piece + cut, held);
     }
+    AddPiece(std::string_view(piece, held));
 }

@@ -46,9 +46,10 @@ class AreaTable {
         std::size_t first; // the index of its first line
     };
 
-    // Splits one piece of the file into lines; false once a 0x1A ends it.
+    // Splits one piece of the file into lines; a 0x1A ends it, and its
+    // last line needs no line end (a piece cut after an LF has none left).
     // Throws EInsertError, the lines before kept, for one past the most.
-    bool AddPiece(std::string_view piece, bool last);
+    void AddPiece(std::string_view piece);
 
     std::vector<Piece> pieces_;
     std::size_t count_ = 0;

@@ -1,8 +1,10 @@
 #include "Support.h"
 
 #include "errors/Errors.h"
+#include "file/HostFileFault.h"
 #include "selection/AreaTable.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -102,6 +104,41 @@ TEST(AreaTable, FourKilobytesWithoutLineFeedFail)
         EXPECT_STREQ(error.what(), "Line too long");
     }
     EXPECT_EQ(table.Count(), 0);
+}
+
+// The text ends at its first 0x1A: what follows is never read, so neither
+// a stretch without LF nor a failing read there counts.
+TEST(AreaTable, NothingAfterTheEndOfTextCounts)
+{
+    const std::string tail(5000, 'x');
+    const std::string y4095(4095, 'y');
+    struct Case {
+        std::string bytes;
+        Lines want;
+    };
+    const Case cases[] = {
+        { "\x1a" + tail, {} },
+        { "a\x1a" + tail, { "a" } },
+        { "a\r\n\x1a" + tail + "\n", { "a" } },
+        { y4095 + "\x1a" + tail, { y4095.substr(0, 255) } },
+        { "a\n" + y4095 + "\x1a" + tail, { "a", y4095.substr(0, 255) } },
+        { std::string(4000, '\n') + std::string(200, 'b') + "\x1a" + tail,
+            [] {
+                Lines lines(4000);
+                lines.push_back(std::string(200, 'b'));
+                return lines;
+            }() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadBytes(c.bytes), c.want) << c.bytes.substr(0, 20);
+    EXPECT_THROW(LoadBytes(y4095 + "y\x1a"), EStringListError);
+
+    TempDir dir;
+    std::string path = dir.Write("Basis.trf", "010 010\n020 020\x1a" + tail);
+    HostFileFault failing(path, HostFileFault::ReadFrom { 20, EIO });
+    AreaTable table;
+    EXPECT_NO_THROW(table.LoadFromFile(path));
+    EXPECT_EQ(LinesOf(table), (Lines { "010 010", "020 020" }));
 }
 
 TEST(AreaTable, KeepsTheLinesReadBeforeAFailure)
