@@ -53,7 +53,9 @@ using RecordView = std::array<PaddedLine, kRecordLines>;
 // Builds the entry of a record from its lines 1 to 5 (missing lines empty)
 // into entry, setting every field.
 void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept;
-void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept;
 
-// The same, as a new entry of its own.
+// The same from lines held as texts, and as a new entry of its own: the
+// record rule in the form it is stated, for the tests; the reader passes
+// views into its buffer.
+void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept;
 std::unique_ptr<TBBS> ParseBbsRecord(const RecordLines& lines);

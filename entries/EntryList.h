@@ -47,6 +47,8 @@ class EntryList {
     // Fails with "Unable to insert a line" when the list is full.
     void Append(const TBBS& entry);
     void Append(std::unique_ptr<TBBS> entry) { Append(*entry); }
+    // Deletes one item, as a list box does; the selections keep theirs
+    // with KeepMarked in one pass, so only the tests delete this way.
     void Delete(int index);
     void Clear() noexcept;
     // Empties the list but keeps its blocks for the entries that follow,

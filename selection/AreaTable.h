@@ -31,7 +31,9 @@ class AreaTable {
     void LoadFromFile(const std::string& path);
 
     int Count() const noexcept { return static_cast<int>(count_); }
-    // Throws std::out_of_range for an index that names no line.
+    // The lines by index, for the tests and the fuzz target: the program
+    // only looks lines up. Throws std::out_of_range for an index that
+    // names no line.
     std::string_view Line(int index) const;
 
     // The first line whose first word equals code exactly, or empty.

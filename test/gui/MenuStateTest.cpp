@@ -158,7 +158,7 @@ void MenuStateTest::basisgebiedWithAFullAreaTable()
         EInsertError, form.AreaTable->LoadFromFile(QFile::encodeName(Viewer::AreaTablePath()).toStdString()));
     QCOMPARE(form.AreaTable->Count(), 3);
 
-    QVERIFY(viewer.OpenList(SampleFile("QOR01.LST")));
+    QVERIFY(viewer.OpenSample());
     QVERIFY(viewer.OpenMenu(form.Selecteren1));
     QVERIFY(form.Basisgebied1->isEnabled());
     viewer.CloseMenus();
@@ -167,7 +167,7 @@ void MenuStateTest::basisgebiedWithAFullAreaTable()
         Modals modals;
         Viewer::ExpectInput(modals, code);
         viewer.Key(Qt::Key_B, Qt::ControlModifier);
-        QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        VERIFY_ANSWERED(modals);
     }
     QCOMPARE(viewer.Names(), (QStringList { "Polderlicht BBS", "Molenwiek Online", "Hoekse Hobbyhoek" }));
 }
