@@ -76,6 +76,9 @@ TMainForm::TMainForm(QWidget* parent)
             { "ListBox1DblClick", &TMainForm::ListBox1DblClick },
         });
     new FirstActivation(this, [this] { binding_->Fire(this, "OnActivate"); });
+    // A changed list has no entry selected, also when the change failed;
+    // the details go with the selection.
+    connect(items_, &QAbstractItemModel::modelReset, this, [this] { Guarded([this] { ShowDetails(); }); });
     // Beside the menu, whose items are fixed.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
         [this] { Guarded([this] { FindClick(); }); });
@@ -159,13 +162,13 @@ void TMainForm::Openen1Click(QObject*)
         return;
     ReadBbsList(OpenDialog1->FileName());
     ListFileName = OpenDialog1->FileName();
-    ListBox1->SetItemIndex(0);
+    SelectFirst();
 }
 
 void TMainForm::Herladen1Click(QObject*)
 {
     ReadBbsList(OpenDialog1->FileName());
-    ListBox1->SetItemIndex(0);
+    SelectFirst();
 }
 
 void TMainForm::Afsluiten1Click(QObject*)
@@ -185,7 +188,7 @@ template <class Select> void TMainForm::RunSelection(Select&& select)
     {
         HiddenWhileSelecting hidden(ListBox1);
         items_->Change(select);
-        ListBox1->SetItemIndex(0);
+        SelectFirst();
     }
     ShowCount();
     ListBox1->setFocus();
@@ -252,7 +255,7 @@ void TMainForm::FindNext()
         return;
     }
     ListBox1->SetItemIndex(found);
-    ListBox1Click(ListBox1);
+    ShowDetails();
 }
 
 void TMainForm::Info1Click(QObject*)
@@ -262,9 +265,22 @@ void TMainForm::Info1Click(QObject*)
     AboutDialog->Execute();
 }
 
-void TMainForm::ListBox1Click(QObject*)
+void TMainForm::SelectFirst()
 {
-    const TBBS& entry = Entries().Entry(ListBox1->ItemIndex());
+    ListBox1->SetItemIndex(0);
+    ShowDetails();
+}
+
+void TMainForm::ShowDetails()
+{
+    int index = ListBox1->ItemIndex();
+    if (index < 0) {
+        for (QLabel* panel : { TelefoonPanel, MailPanel, StatusPanel, EmulatiePanel, OnlinePanel })
+            panel->clear();
+        BaudrateList->clear();
+        return;
+    }
+    const TBBS& entry = Entries().Entry(index);
     TelefoonPanel->setText(Panel(entry.Phone, ListPage()));
     MailPanel->setText(Panel(entry.Mail, ListPage()));
     StatusPanel->setText(Panel(StatusText(entry.StatusCode), ListPage()));
@@ -276,6 +292,11 @@ void TMainForm::ListBox1Click(QObject*)
         if (!line.empty())
             BaudrateList->addItem(ListText(line));
     }
+}
+
+void TMainForm::ListBox1Click(QObject*)
+{
+    ShowDetails();
 }
 
 void TMainForm::ListBox1DblClick(QObject*)

@@ -76,6 +76,11 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     std::optional<String255> ListBytes(const QString& typed) const;
 
     void ShowCount();
+    // The detail area: the panels and the connection lines of the selected
+    // entry, as a click on it shows them, or nothing when none is selected.
+    void ShowDetails();
+    // Selects the first entry after a change of the list, and shows it.
+    void SelectFirst();
     // Ctrl+F asks for a text and finds the next entry that holds it; F3
     // finds the next for the same text, or asks first. Neither narrows.
     void FindClick();

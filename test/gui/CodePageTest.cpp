@@ -149,6 +149,8 @@ void CodePageTest::eachListInItsOwnPage()
         "Gezellig caf\u00E9-systeem: chatten, priv\u00E9-\nberichten en een prikbord.\n\n");
     QVERIFY(viewer.OpenList(CodePageList("windows-quotes.lst")));
     QCOMPARE(viewer.Names().first(), "Caf\u00E9 \u201CDe Kabel\u201D");
+    // The details are of the new list's first entry, not of the one clicked.
+    QCOMPARE(viewer.Details().first(), " 020-1234567");
 }
 
 int main(int argc, char** argv)

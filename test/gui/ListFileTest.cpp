@@ -76,6 +76,7 @@ void ListFileTest::noOrdinaryFile()
         QVERIFY(QFile::copy(sample, path));
     QVERIFY(viewer.OpenList(road == Road::Openen ? sample : path));
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+    QCOMPARE(viewer.Details().first(), " 070-3456789");
     QString remembered = form.ListFileName;
     if (change != Change::None)
         QVERIFY(QFile::remove(path));
@@ -99,6 +100,8 @@ void ListFileTest::noOrdinaryFile()
     QCOMPARE(viewer.Names(), QStringList());
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
     QCOMPARE(form.ListBox1->ItemIndex(), -1);
+    // No entry is selected, so none is shown.
+    QCOMPARE(viewer.Details(), (QStringList { "", "", "", "", "" }));
 
     // A failed Openen does not remember the name, but the dialog holds
     // it, so Herladen tries the same name again.

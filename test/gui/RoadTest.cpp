@@ -65,15 +65,16 @@ void RoadTest::typicalUse()
     QCOMPARE(viewer.Names().first(), "Polderlicht BBS");
     QVERIFY(viewer.Names().contains("Caf\u00E9 De Kabel"));
     QCOMPARE(form.ListFileName, sample);
+    // The first entry is selected, and its details are shown.
     QCOMPARE(form.ListBox1->ItemIndex(), 0);
-    QCOMPARE(viewer.Details(), kNothingShown);
-
-    // 4: a click, then a key, show the entry's details.
-    viewer.ClickEntry(0);
     QCOMPARE(viewer.Details(), kPolderlicht);
+
+    // 4: a key, then a click, show an entry's details.
     viewer.Key(Qt::Key_Down);
     QCOMPARE(form.ListBox1->ItemIndex(), 1);
     QCOMPARE(viewer.Details(), kKrakendeSchuit);
+    viewer.ClickEntry(0);
+    QCOMPARE(viewer.Details(), kPolderlicht);
 
     // 5: a double-click shows the summary.
     {

@@ -44,6 +44,8 @@ const Answer kEnter = [](QInputDialog* dialog) { User::Key(dialog, Qt::Key_Retur
 const Answer kEscape = [](QInputDialog* dialog) { User::Key(dialog, Qt::Key_Escape); };
 const Answer kClose = [](QInputDialog* dialog) { dialog->close(); };
 
+const QStringList kNothingShown { "", "", "", "", "" };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -185,31 +187,41 @@ void SelectionTest::cumulativeDownToNothing()
     Viewer viewer;
     TMainForm& form = viewer.Form();
     QVERIFY(viewer.OpenSample());
-    viewer.ClickEntry(1);
-    const QStringList krakendeSchuit = viewer.Details();
-    QCOMPARE(krakendeSchuit.first(), " 071-5123456");
-
     struct Step {
         Command command;
         QString typed;
         QStringList kept;
+        QString phone; // of the first entry kept
     };
     const QList<Step> steps {
         { Command::Kernwoord, "radio",
-            { "Antenne Achterhoek", "Hoekse Hobbyhoek", "Stadspoort Bytes", "Zandhaas Zendstation" } },
-        { Command::Basisgebied, "053", { "Antenne Achterhoek", "Zandhaas Zendstation" } },
-        { Command::Kernwoord, "twente", { "Zandhaas Zendstation" } },
-        { Command::Basisgebied, "070", {} },
+            { "Antenne Achterhoek", "Hoekse Hobbyhoek", "Stadspoort Bytes", "Zandhaas Zendstation" },
+            " 0544-371234" },
+        { Command::Basisgebied, "053", { "Antenne Achterhoek", "Zandhaas Zendstation" }, " 0544-371234" },
+        { Command::Kernwoord, "twente", { "Zandhaas Zendstation" }, " 053-4321098" },
+        { Command::Basisgebied, "070", {}, "" },
     };
     for (const Step& step : steps) {
+        // The entry shown before is not the one that will be first.
+        if (!viewer.Names().isEmpty())
+            viewer.ClickEntry(viewer.Names().size() - 1);
         Modals modals;
         Viewer::ExpectInput(modals, step.typed);
         QVERIFY(viewer.Choose(form.Selecteren1, Item(form, step.command)));
         VERIFY_ANSWERED(modals);
         QCOMPARE(viewer.Names(), step.kept);
         QCOMPARE(viewer.StatusLine(), QString(" BBS'en: %1").arg(step.kept.size()));
-        // Selected by program: the panels keep the entry clicked before.
-        QCOMPARE(viewer.Details(), krakendeSchuit);
+        // The first entry kept is selected and shown as a click shows it;
+        // with none kept nothing is shown.
+        QStringList shown = viewer.Details();
+        QCOMPARE(shown.first(), step.phone);
+        if (step.kept.isEmpty()) {
+            QCOMPARE(shown, kNothingShown);
+        } else {
+            QCOMPARE(form.ListBox1->ItemIndex(), 0);
+            viewer.ClickEntry(0);
+            QCOMPARE(viewer.Details(), shown);
+        }
     }
     QCOMPARE(form.ListBox1->ItemIndex(), -1);
     QVERIFY(form.ListBox1->isVisible());
@@ -235,11 +247,13 @@ void SelectionTest::cumulativeDownToNothing()
         VERIFY_ANSWERED(none);
     }
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
-    QCOMPARE(viewer.Details(), krakendeSchuit);
+    QCOMPARE(viewer.Details(), kNothingShown);
 
-    // Herladen brings every record back, and the selections with them.
+    // Herladen brings every record back, the first one shown, and the
+    // selections with them.
     QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
     QCOMPARE(viewer.Names().size(), 41);
+    QCOMPARE(viewer.Details().first(), " 070-3456789");
     QVERIFY(viewer.OpenMenu(form.Selecteren1));
     QVERIFY(form.Basisgebied1->isEnabled());
     QVERIFY(form.Kenrwoord1->isEnabled());
