@@ -1,4 +1,4 @@
-// The summary window: the first three summary lines of one entry in an
+// The summary window: the four summary lines of one entry in an
 // editable memo. Made once at start-up, hidden between uses.
 #pragma once
 

@@ -308,8 +308,8 @@ void TMainForm::ListBox1DblClick(QObject*)
         return;
     const TBBS& entry = Entries().Entry(index);
     QString text;
-    for (std::size_t line = 0; line < 3; ++line)
-        text += ListText(entry.Summary[line]) + u'\n';
+    for (const auto& line : entry.Summary)
+        text += ListText(line) + u'\n';
     InfoForm->Memo1->setPlainText(text);
     InfoForm->exec();
 }

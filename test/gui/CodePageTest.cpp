@@ -59,22 +59,22 @@ void CodePageTest::shown_data()
         << CodePageList("dos-dutch.lst") << 0 << QStringList { "Caf\u00E9 De Kabel", "Z\u00FCrich Express" }
         << kabel
         << "Idee\u00EBn en co\u00F6rdinatie\nRu\u00EFne, cr\u00E8me br\u00FBl\u00E9e\n"
-           "Een tweede caf\u00E9 in Z\u00FCrich\n";
+           "Een tweede caf\u00E9 in Z\u00FCrich\n\n";
     QTest::newRow("Windows text with quotes")
         << CodePageList("windows-quotes.lst") << 0
         << QStringList { "Caf\u00E9 \u201CDe Kabel\u201D", "Gezellig Hoekje" } << kabel
         << "Idee\u00EBn \u2013 co\u00F6rdinatie\u2026\nIt\u2019s open van 10\u201322 uur\n"
-           "\u201CGratis\u201D \u2014 voor iedereen\n";
+           "\u201CGratis\u201D \u2014 voor iedereen\n\n";
     QTest::newRow("pure ASCII") << CodePageList("ascii.lst") << 0 << QStringList { "Cafe De Kabel" }
                                 << QStringList { " 020-1234567", " cafe@kabel.nl", " Nieuw", " Ansi",
                                        " 24 uur per dag", "V.34    (28800 Bps)   ", "V.34+   (33k6) " }
-                                << "Ideeen en coordinatie\nRuine, creme brulee\n\n";
+                                << "Ideeen en coordinatie\nRuine, creme brulee\n\n\n";
     QTest::newRow("Latin-1 only above 0x9F")
         << CodePageList("latin1.lst") << 0 << QStringList { "Caf\u00E9 De Kabel" } << kabel
-        << "Idee\u00EBn en co\u00F6rdinatie\n\u00ABGratis\u00BB voor \u00E9\u00E9n \u00A9 1995\n\n";
+        << "Idee\u00EBn en co\u00F6rdinatie\n\u00ABGratis\u00BB voor \u00E9\u00E9n \u00A9 1995\n\n\n";
     // Mostly DOS: the Windows apostrophe shows as the DOS page has it.
     QTest::newRow("a mix") << CodePageList("mix.lst") << 0 << QStringList { "Caf\u00E9 De Kabel" } << kabel
-                           << "Idee\u00EBn en co\u00F6rdinatie\nIt\u00C6s open\n\n";
+                           << "Idee\u00EBn en co\u00F6rdinatie\nIt\u00C6s open\n\n\n";
 }
 
 void CodePageTest::shown()
@@ -146,7 +146,7 @@ void CodePageTest::eachListInItsOwnPage()
         (QStringList { " 0172-412345", " 2:281/620", " Nieuw", " Ansi", " .MDWDV.", "V.32Bis (14400 Bps)",
             "V.22Bis (2400 Bps)" }));
     QCOMPARE(SummaryOf(viewer, row),
-        "Gezellig caf\u00E9-systeem: chatten, priv\u00E9-\nberichten en een prikbord.\n\n");
+        "Gezellig caf\u00E9-systeem: chatten, priv\u00E9-\nberichten en een prikbord.\n\n\n");
     QVERIFY(viewer.OpenList(CodePageList("windows-quotes.lst")));
     QCOMPARE(viewer.Names().first(), "Caf\u00E9 \u201CDe Kabel\u201D");
     // The details are of the new list's first entry, not of the one clicked.

@@ -64,10 +64,10 @@ void KeyboardTest::enterOpensTheSummary()
     QVERIFY(viewer.OpenSample());
     // The entry that opening selected, then one moved to by key.
     QCOMPARE(SummaryByKey(viewer, Qt::Key_Return),
-        "Grote files-collectie, shareware en nieuwe uploads\nelke week. Echomail uit heel Nederland.\n\n");
+        "Grote files-collectie, shareware en nieuwe uploads\nelke week. Echomail uit heel Nederland.\n\n\n");
     viewer.Key(Qt::Key_Down);
     QCOMPARE(SummaryByKey(viewer, Qt::Key_Enter, Qt::KeypadModifier),
-        "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n");
+        "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n\n");
     QCOMPARE(form.ListBox1->ItemIndex(), 1);
     QCOMPARE(viewer.Details().first(), " 071-5123456");
 

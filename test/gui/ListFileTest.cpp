@@ -150,7 +150,8 @@ void ListFileTest::lineFeedLineEnds()
     QCOMPARE(shown[1].first(),
         "Programmeren in C, Pascal en assembler.\n"
         "Bronteksten, tutorials en een vragenrubriek.\n"
-        "Ook Turbo-units en bibliotheken te halen.\n");
+        "Ook Turbo-units en bibliotheken te halen.\n"
+        "Nieuwe gebruikers krijgen direct toegang.\n");
 
     QVERIFY(viewer.OpenList(converted.fileName()));
     QCOMPARE(viewer.StatusLine(), " BBS'en: 41");

@@ -88,7 +88,7 @@ void RoadTest::typicalUse()
         VERIFY_ANSWERED(modals);
         QCOMPARE(summary,
             "Grote files-collectie, shareware en nieuwe uploads\n"
-            "elke week. Echomail uit heel Nederland.\n\n");
+            "elke week. Echomail uit heel Nederland.\n\n\n");
         QCOMPARE(viewer.Details(), kPolderlicht);
     }
 

@@ -1,6 +1,7 @@
 // The summary window: one window, made at the start, refilled with the
-// first three summary lines by every double-click, closed by its button
-// (clicked, or pressed by Enter), Escape or the window's close; a double-click on no entry does nothing.
+// four summary lines by every double-click, closed by its button (clicked,
+// or pressed by Enter), Escape or the window's close; a double-click on no
+// entry does nothing.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
@@ -8,6 +9,7 @@
 #include "ui/Qorunit1.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -44,29 +46,36 @@ void SummaryWindowTest::refilledEveryTime()
         QString memo;
         Closing closing;
     };
-    // Four lines, of which the window shows three; one line and two
-    // empty ones; a byte above 127 in the code page.
+    // Four lines, every one shown; one line and three empty ones; a byte
+    // above 127 in the code page.
     const QList<Step> steps {
         { 7,
             "Programmeren in C, Pascal en assembler.\n"
             "Bronteksten, tutorials en een vragenrubriek.\n"
-            "Ook Turbo-units en bibliotheken te halen.\n",
+            "Ook Turbo-units en bibliotheken te halen.\n"
+            "Nieuwe gebruikers krijgen direct toegang.\n",
             Closing::Escape },
-        { 1, "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n", Closing::Window },
+        { 1, "Zeilen, watersport en scheepsmodellen bouwen.\n\n\n\n", Closing::Window },
         { 0,
             "Grote files-collectie, shareware en nieuwe uploads\n"
-            "elke week. Echomail uit heel Nederland.\n\n",
+            "elke week. Echomail uit heel Nederland.\n\n\n",
             Closing::EnterOnOk },
-        { 14, "Regionale berichten uit de Veenkoloni\u00EBn.\n\n\n", Closing::OkButton },
+        { 14, "Regionale berichten uit de Veenkoloni\u00EBn.\n\n\n\n", Closing::OkButton },
     };
     for (const Step& step : steps) {
         Modals modals;
         QString title, shown;
+        bool lastLineInSight = false;
         QWidget* window = nullptr;
         modals.Expect<TInfoForm>([&](TInfoForm* info) {
             window = info;
             title = info->windowTitle();
             shown = info->Memo1->toPlainText();
+            // The memo has no scroll bars: its last line must be in sight.
+            QTextCursor end(info->Memo1->document());
+            end.movePosition(QTextCursor::End);
+            end.movePosition(QTextCursor::PreviousBlock);
+            lastLineInSight = info->Memo1->viewport()->rect().contains(info->Memo1->cursorRect(end));
             // The memo takes the user's edits; the next double-click
             // throws them away.
             User::Click(info->Memo1, info->Memo1->rect().center());
@@ -95,6 +104,7 @@ void SummaryWindowTest::refilledEveryTime()
         QCOMPARE(window, made);
         QCOMPARE(title, "BBS-samenvatting");
         QCOMPARE(shown, step.memo);
+        QVERIFY(lastLineInSight);
         QVERIFY(!made->isVisible());
 
         // The first click of the double-click selected the entry; the
