@@ -1,28 +1,64 @@
-# Fails when the program's own units include each other in a circle. A unit
-# is a header with its source file; each may use only units beneath it.
-#   cmake -DROOT=<source tree> -P CheckIncludeLayers.cmake
+# Fails when a file of the program includes against the order of its rooms:
+# a room may include only itself and the rooms below it, the core (the
+# rooms below the Qt ones) includes no Qt header, and the program's files
+# at the root stand above every room. Also fails when units (a header with
+# its source file) include each other in a circle.
+#   cmake -DROOT=<source tree> -DCORE=<rooms> -DQT=<rooms> -P CheckIncludeLayers.cmake
+# CORE and QT list the rooms from the bottom up, separated by commas.
 cmake_minimum_required(VERSION 3.25)
-set(units)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/errors/*.[ch]* ${ROOT}/text/*.[ch]* ${ROOT}/threads/*.[ch]*
-    ${ROOT}/file/*.[ch]* ${ROOT}/entries/*.[ch]* ${ROOT}/reader/*.[ch]* ${ROOT}/selection/*.[ch]*
-    ${ROOT}/platform/*.[ch]* ${ROOT}/ui/*.[ch]* ${ROOT}/REVEVAD.cpp)
-foreach(path ${files})
-    if(NOT path MATCHES "\\.(h|cpp)$")
-        continue()
+string(REPLACE "," ";" core "${CORE}")
+string(REPLACE "," ";" qt "${QT}")
+set(rooms ${core} ${qt})
+list(LENGTH core core_rooms)
+list(LENGTH rooms program_level)
+
+file(GLOB files LIST_DIRECTORIES false RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+foreach(room ${rooms})
+    file(GLOB_RECURSE room_files RELATIVE ${ROOT} ${ROOT}/${room}/*.h ${ROOT}/${room}/*.cpp)
+    list(APPEND files ${room_files})
+endforeach()
+
+# The place of the room that holds path, counted from the bottom; the
+# program's files at the root are above all rooms, and -1 is no room.
+function(room_level path out)
+    string(FIND "${path}" "/" slash)
+    if(slash EQUAL -1)
+        set(${out} ${program_level} PARENT_SCOPE)
+    else()
+        string(SUBSTRING "${path}" 0 ${slash} room)
+        list(FIND rooms "${room}" level)
+        set(${out} ${level} PARENT_SCOPE)
     endif()
+endfunction()
+
+set(wrong)
+set(units)
+foreach(path ${files})
+    room_level(${path} level)
     string(REGEX REPLACE "\\.[a-z]+$" "" unit ${path})
     string(MAKE_C_IDENTIFIER ${unit} key)
     list(APPEND units ${unit})
     get_filename_component(dir ${path} DIRECTORY)
-    file(STRINGS ${ROOT}/${path} lines REGEX "^#include \"")
+    file(STRINGS ${ROOT}/${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${lines})
-        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included ${line})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" included "${line}")
         # Relative to the including file, else to the tree; generated
-        # headers are in neither.
+        # headers and the system's are in neither.
         if(dir AND EXISTS ${ROOT}/${dir}/${included})
-            set(included ${dir}/${included})
-        elseif(NOT EXISTS ${ROOT}/${included})
+            cmake_path(SET included NORMALIZE ${dir}/${included})
+        elseif(EXISTS ${ROOT}/${included})
+            cmake_path(SET included NORMALIZE ${included})
+        else()
+            if(level LESS core_rooms AND included MATCHES "^(Q|q[a-z0-9_]*\\.h$)")
+                list(APPEND wrong "${path} includes <${included}>: Qt, in the core")
+            endif()
             continue()
+        endif()
+        room_level(${included} used_level)
+        if(used_level EQUAL -1)
+            list(APPEND wrong "${path} includes ${included}, which is in no room")
+        elseif(used_level GREATER level)
+            list(APPEND wrong "${path} includes ${included}, from a room above its own")
         endif()
         string(REGEX REPLACE "\\.[a-z]+$" "" used ${included})
         if(NOT used STREQUAL unit)
@@ -54,8 +90,16 @@ while(peeled)
     endforeach()
 endwhile()
 
+set(report)
+if(wrong)
+    list(JOIN rooms ", " order)
+    string(APPEND report "\nincludes against the order of the rooms (${order}, then the program):")
+    foreach(line ${wrong})
+        string(APPEND report "\n  ${line}")
+    endforeach()
+endif()
 if(left)
-    set(report)
+    string(APPEND report "\nunits on a circle of includes, or above one:")
     foreach(unit ${left})
         string(MAKE_C_IDENTIFIER ${unit} key)
         set(on_circle)
@@ -67,7 +111,10 @@ if(left)
         list(JOIN on_circle ", " on_circle)
         string(APPEND report "\n  ${unit} uses ${on_circle}")
     endforeach()
-    message(FATAL_ERROR "units on a circle of includes, or above one:${report}")
 endif()
-list(LENGTH units count)
-message(STATUS "${count} units, no circle")
+if(report)
+    message(NOTICE "${report}")
+    message(FATAL_ERROR "the includes break the order of the rooms")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files in ${program_level} rooms and the root keep to the order, no circle")

@@ -1,0 +1,7 @@
+// Wrong: the platform includes the window above it.
+#pragma once
+
+#include "entries/Entry.h"
+#include "ui/Window.h"
+
+#include <QWidget>

@@ -1,0 +1,2 @@
+// Right: a unit includes its own header.
+#include "Text.h"

@@ -1,0 +1,5 @@
+// Wrong: the core includes Qt.
+#pragma once
+
+#include <QString>
+#include <string>
