@@ -6,6 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// What an interrupted read gives.
+ssize_t Interrupted() noexcept
+{
+    errno = EINTR;
+    return -1;
+}
+
+} // namespace
+
 int OrdinaryFileError(const std::string& path) noexcept
 {
     struct stat info { };
@@ -66,8 +77,9 @@ long HostFile::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) cons
         return -1;
     }
     size = static_cast<std::size_t>(std::min<std::uint64_t>(size, faults_.readFrom - offset));
-    for (;;) {
-        ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+    // A signal that comes before the read delivers anything interrupts it.
+    for (bool interrupt = faults_.interruptReads;; interrupt = false) {
+        ssize_t got = interrupt ? Interrupted() : ::pread(fd_, buffer, size, static_cast<off_t>(offset));
         if (got >= 0 || errno != EINTR)
             return static_cast<long>(got);
     }

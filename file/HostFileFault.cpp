@@ -13,7 +13,7 @@ struct Standing {
     const HostFileFault* owner;
     dev_t device;
     ino_t inode;
-    bool onOpen;
+    HostFileFault::Kind kind;
     HostFileFault::Faults faults;
 };
 
@@ -32,23 +32,28 @@ Registry& TheRegistry()
 } // namespace
 
 HostFileFault::HostFileFault(const std::string& path, Open fault)
-    : HostFileFault(path, true, Faults { .openError = fault.error })
+    : HostFileFault(path, Kind::Open, Faults { .openError = fault.error })
 {
 }
 
 HostFileFault::HostFileFault(const std::string& path, ReadFrom fault)
-    : HostFileFault(path, false, Faults { .readFrom = fault.offset, .readError = fault.error })
+    : HostFileFault(path, Kind::ReadFrom, Faults { .readFrom = fault.offset, .readError = fault.error })
 {
 }
 
-HostFileFault::HostFileFault(const std::string& path, bool onOpen, Faults faults)
+HostFileFault::HostFileFault(const std::string& path, Interrupt)
+    : HostFileFault(path, Kind::Interrupt, Faults { .interruptReads = true })
+{
+}
+
+HostFileFault::HostFileFault(const std::string& path, Kind kind, Faults faults)
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         throw std::runtime_error("no file to fail: " + path);
     Registry& registry = TheRegistry();
     std::lock_guard hold(registry.lock);
-    registry.faults.push_back({ this, info.st_dev, info.st_ino, onOpen, faults });
+    registry.faults.push_back({ this, info.st_dev, info.st_ino, kind, faults });
     registry.count = registry.faults.size();
 }
 
@@ -73,11 +78,17 @@ HostFileFault::Faults HostFileFault::For(const std::string& path) noexcept
     for (const Standing& standing : registry.faults) {
         if (standing.device != info.st_dev || standing.inode != info.st_ino)
             continue;
-        if (standing.onOpen) {
+        switch (standing.kind) {
+        case Kind::Open:
             found.openError = standing.faults.openError;
-        } else {
+            break;
+        case Kind::ReadFrom:
             found.readFrom = standing.faults.readFrom;
             found.readError = standing.faults.readError;
+            break;
+        case Kind::Interrupt:
+            found.interruptReads = true;
+            break;
         }
     }
     return found;

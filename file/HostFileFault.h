@@ -11,6 +11,10 @@
 //       starts before it delivers the bytes before it and stops there, a
 //       read that starts at or after it fails. The reader fails with
 //       "I/O error 100" and keeps the entries read before.
+//   HostFileFault interrupted(path, HostFileFault::Interrupt {});
+//       Every read of the file is first interrupted by a signal (EINTR)
+//       before it reads anything, as on a slow or network file system;
+//       the readers try again and read as without the fault.
 //
 // The fault holds while the object lives and is removed when it dies. It
 // names the file itself (device and inode, taken when the fault is made),
@@ -34,10 +38,12 @@ class HostFileFault {
         std::uint64_t offset;
         int error;
     };
+    struct Interrupt { };
 
     // Throws std::runtime_error when path names no file.
     HostFileFault(const std::string& path, Open fault);
     HostFileFault(const std::string& path, ReadFrom fault);
+    HostFileFault(const std::string& path, Interrupt fault);
     ~HostFileFault();
     HostFileFault(const HostFileFault&) = delete;
     HostFileFault& operator=(const HostFileFault&) = delete;
@@ -47,10 +53,14 @@ class HostFileFault {
         int openError = 0; // 0: the open is not touched
         std::uint64_t readFrom = UINT64_MAX;
         int readError = 0;
+        bool interruptReads = false;
     };
     // Cheap while no fault stands: no lock and no system call.
     static Faults For(const std::string& path) noexcept;
 
+    // The kinds of fault; one of each kind counts for a file.
+    enum class Kind { Open, ReadFrom, Interrupt };
+
   private:
-    HostFileFault(const std::string& path, bool onOpen, Faults faults);
+    HostFileFault(const std::string& path, Kind kind, Faults faults);
 };

@@ -106,3 +106,43 @@ TEST(HostFileFault, TheReaderKeepsTheEntriesBeforeAFailedRead)
     EXPECT_EQ(Names(list), std::vector<std::string> { "One" });
     EXPECT_EQ(observer.events.back(), "status: BBS'en: 1");
 }
+
+// Every read interrupted by a signal before it delivers anything is tried
+// again: the list, in order and in chunks on several threads, and the
+// table read as they read without the fault.
+TEST(HostFileFault, InterruptedReadsAreTriedAgain)
+{
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i)
+        bytes += Record({ Start("BBS " + std::to_string(i)), "summary" });
+    std::string list = dir.Write("list.lst", bytes);
+    std::string table = dir.Write("Basis.trf", std::string(5000, '\n') + "070 070 071\n");
+    std::vector<std::vector<std::string>> want;
+    for (ReadPlan plan : { ReadPlan {}, ReadPlan { 4, 50000 } }) {
+        EntryList entries;
+        RecordingObserver observer;
+        ReadBbsList(entries, list, observer, plan);
+        want.push_back(Names(entries));
+    }
+    ASSERT_EQ(want[0].size(), 3000u);
+
+    HostFileFault interruptedList(list, HostFileFault::Interrupt {});
+    HostFileFault interruptedTable(table, HostFileFault::Interrupt {});
+    std::size_t i = 0;
+    for (ReadPlan plan : { ReadPlan {}, ReadPlan { 4, 50000 } }) {
+        EntryList entries;
+        RecordingObserver observer;
+        ReadBbsList(entries, list, observer, plan);
+        EXPECT_EQ(Names(entries), want[i++]);
+    }
+    AreaTable areas;
+    areas.LoadFromFile(table);
+    EXPECT_EQ(areas.Count(), 5001);
+    EXPECT_EQ(areas.FindAreaLine("070"), "070 070 071");
+
+    HostFile file(list);
+    std::string first(100, '\0');
+    EXPECT_EQ(file.Read(first.data(), first.size()), 100);
+    EXPECT_EQ(first, bytes.substr(0, 100));
+}
