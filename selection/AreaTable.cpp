@@ -4,6 +4,7 @@
 #include "file/HostFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -113,6 +114,8 @@ void AreaTable::LoadFromFile(const std::string& path)
     if (!IsOrdinaryFile(path))
         return;
     HostFile file(path);
+    if (!file.IsOpen() && file.Error() == ENOENT)
+        return; // gone, or no ordinary file any more, since the test
     if (!file.IsOpen())
         throw EFOpenError(path);
 

@@ -162,6 +162,11 @@ TEST(AreaTable, NoOrdinaryFileLeavesItEmptyWithoutAMessage)
         EXPECT_NO_THROW(table.LoadFromFile(path)) << path;
         EXPECT_EQ(table.Count(), 0) << path;
     }
+    // Gone, or no ordinary file any more, when it is opened.
+    HostFileFault gone(file, HostFileFault::Open { ENOENT });
+    AreaTable table;
+    EXPECT_NO_THROW(table.LoadFromFile(file));
+    EXPECT_EQ(table.Count(), 0);
 }
 
 TEST(AreaTable, AFileThatCannotBeOpenedOrReadNamesItsPath)
