@@ -19,13 +19,22 @@ inline constexpr std::size_t kMaxThreads = 16;
 // than it saves.
 std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept;
 
+// Starts one of ForEachPart's helper threads; tests give one that fails.
+struct StartHelper {
+    template <class Run> std::jthread operator()(const Run& run, std::size_t worker) const
+    {
+        return std::jthread(run, worker);
+    }
+};
+
 // Runs work(part, worker) once for every part below parts, on up to
 // threads threads (at most kMaxThreads), the caller's included, and
 // returns when all have ended. worker, below threads, tells the thread,
 // so that work can keep things of its own per thread. Parts go to the
 // thread that is free first. A thread that cannot be started leaves its
 // share to the others. work must not throw: keep a failure with its part.
-template <class Work> void ForEachPart(std::size_t parts, std::size_t threads, Work&& work)
+template <class Work, class Start = StartHelper>
+void ForEachPart(std::size_t parts, std::size_t threads, Work&& work, Start start = {})
 {
     static_assert(std::is_nothrow_invocable_v<Work&, std::size_t, std::size_t>, "work must be noexcept");
     std::atomic<std::size_t> next { 0 };
@@ -39,7 +48,7 @@ template <class Work> void ForEachPart(std::size_t parts, std::size_t threads, W
         std::array<std::jthread, kMaxThreads - 1> helpers;
         for (std::size_t i = 0; i + 1 < threads; ++i) {
             try {
-                helpers[i] = std::jthread(run, i + 1);
+                helpers[i] = start(run, i + 1);
             } catch (...) {
                 break;
             }

@@ -1,0 +1,43 @@
+#include "threads/Parallel.h"
+
+#include <gtest/gtest.h>
+#include <system_error>
+#include <vector>
+
+// Starts the first started helpers, then fails as the system does when it
+// has no more threads to give.
+struct StartSome {
+    std::size_t started;
+    std::size_t* tries;
+
+    template <class Run> std::jthread operator()(const Run& run, std::size_t worker) const
+    {
+        if (++*tries > started)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return StartHelper {}(run, worker);
+    }
+};
+
+// Helpers that cannot be started leave their parts to the threads that
+// did start, the caller's included: every part is done once, by a worker
+// that runs.
+TEST(Parallel, AHelperThatCannotStartLeavesItsPartsToTheOthers)
+{
+    constexpr std::size_t kParts = 2000;
+    for (std::size_t started : { 0, 1, 3 }) {
+        std::vector<std::size_t> doneBy(kParts, kMaxThreads);
+        std::vector<int> times(kParts, 0);
+        std::size_t tries = 0;
+        ForEachPart(
+            kParts, 8,
+            [&](std::size_t part, std::size_t worker) noexcept {
+                doneBy[part] = worker;
+                ++times[part];
+            },
+            StartSome { started, &tries });
+        for (std::size_t part = 0; part < kParts; ++part) {
+            ASSERT_EQ(times[part], 1) << "part " << part << ", " << started << " started";
+            ASSERT_LE(doneBy[part], started) << "part " << part;
+        }
+    }
+}
