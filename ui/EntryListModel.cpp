@@ -7,14 +7,12 @@
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : entries_.Count();
+    return parent.isValid() || changing_ ? 0 : entries_.Count();
 }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const
 {
-    // A view may paint while a change is under way: rows past the end are
-    // blank, never an error.
-    if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= entries_.Count())
+    if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
         return {};
     return ToScreen(entries_.Text(index.row()), page_);
 }
@@ -34,7 +32,7 @@ QModelIndexList EntryListModel::match(
             if (typed.Starts(entries_.Text(row)))
                 found.append(index(row));
     };
-    search(start.row(), entries_.Count());
+    search(start.row(), rowCount());
     if (flags.testFlag(Qt::MatchWrap))
         search(0, start.row());
     return found;
@@ -50,7 +48,7 @@ QMimeData* EntryListModel::mimeData(const QModelIndexList& indexes) const
     // Several entries are set apart by an empty line.
     QStringList entries;
     for (const QModelIndex& index : indexes)
-        if (index.isValid() && index.row() < entries_.Count())
+        if (index.isValid() && index.row() < rowCount())
             entries << PlainText(index.row());
     if (entries.isEmpty())
         return nullptr;

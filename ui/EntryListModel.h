@@ -26,11 +26,14 @@ class EntryListModel : public QAbstractListModel {
     CodePage Page() const { return page_; }
     void SetPage(CodePage page) { page_ = page; }
 
-    // Runs change on the entries; the view learns of it once, when it ends,
-    // also when it fails.
+    // Runs edit on the entries. The view shows no rows while it runs (the
+    // reader lets the window paint as it starts), and every row again when
+    // it ends, also when it fails: each reset is over at once, so the view
+    // never asks for rows in the middle of one.
     template <class Edit> void Change(Edit&& edit)
     {
-        ResetScope scope(*this);
+        Reset(true);
+        ShownWhenDone done(*this);
         edit(entries_);
     }
 
@@ -46,16 +49,22 @@ class EntryListModel : public QAbstractListModel {
     // lines, a line each; empty summary lines at the end are left out.
     QString PlainText(int row) const;
 
-    class ResetScope {
+    void Reset(bool changing)
+    {
+        beginResetModel();
+        changing_ = changing;
+        endResetModel();
+    }
+
+    class ShownWhenDone {
       public:
-        explicit ResetScope(EntryListModel& model)
+        explicit ShownWhenDone(EntryListModel& model)
             : model_(model)
         {
-            model_.beginResetModel();
         }
-        ~ResetScope() { model_.endResetModel(); }
-        ResetScope(const ResetScope&) = delete;
-        ResetScope& operator=(const ResetScope&) = delete;
+        ~ShownWhenDone() { model_.Reset(false); }
+        ShownWhenDone(const ShownWhenDone&) = delete;
+        ShownWhenDone& operator=(const ShownWhenDone&) = delete;
 
       private:
         EntryListModel& model_;
@@ -63,4 +72,5 @@ class EntryListModel : public QAbstractListModel {
 
     EntryList entries_;
     CodePage page_ = CodePage::Windows1252;
+    bool changing_ = false;
 };

@@ -5,6 +5,7 @@
 #include "ui/Qorunit1.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +41,8 @@ Viewer::Viewer(TableAsPlaced)
 void Viewer::Start()
 {
     program_ = std::make_unique<Program>();
+    modelTester_ = std::make_unique<QAbstractItemModelTester>(
+        Form().ListBox1->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     MainForm->show();
     if (!QTest::qWaitForWindowActive(MainForm))
         QTest::qFail("the main window never became active", __FILE__, __LINE__);
@@ -48,6 +51,7 @@ void Viewer::Start()
 Viewer::~Viewer()
 {
     CloseMenus();
+    modelTester_.reset();
     program_.reset();
 }
 

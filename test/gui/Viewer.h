@@ -13,6 +13,7 @@
 #include <memory>
 
 class Program;
+class QAbstractItemModelTester;
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -75,4 +76,6 @@ class Viewer {
     void Start();
 
     std::unique_ptr<Program> program_;
+    // Qt's own checks of the list's model, on every change of it.
+    std::unique_ptr<QAbstractItemModelTester> modelTester_;
 };
