@@ -6,8 +6,11 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/DutchQtTexts.h"
 #include "platform/OpenDialog.h"
+#include "platform/StartUpCheck.h"
 
 #include <QIcon>
+
+#include <cstdlib>
 
 Program::Program()
 {
@@ -21,6 +24,10 @@ Program::Program()
     KeepDialogSettingsOffDisk();
     // Lets a Wayland desktop find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(REVEVAD_APP_ID));
+    // Without its code pages no text of a window could be shown.
+    cannotStart_ = WhatQtLacks();
+    if (!cannotStart_.isEmpty())
+        return;
     mainForm_ = std::make_unique<TMainForm>();
     MainForm = mainForm_.get();
     infoForm_ = std::make_unique<TInfoForm>(mainForm_.get());
@@ -37,6 +44,10 @@ Program::~Program()
 
 int Program::Run()
 {
+    if (!cannotStart_.isEmpty()) {
+        ShowStartUpFailure(cannotStart_);
+        return EXIT_FAILURE;
+    }
     mainForm_->show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 // Start-up and shut-down: the title, the two forms, the message loop.
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class TInfoForm;
@@ -9,16 +11,19 @@ class TMainForm;
 class Program {
   public:
     // Sets the title, Qt's texts in Dutch, the icon and the desktop entry's
-    // name, and creates MainForm and InfoForm, hidden.
+    // name, and creates MainForm and InfoForm, hidden; none when Qt lacks
+    // what the program needs.
     Program();
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the main window and runs the message loop until it closes.
+    // Shows the main window and runs the message loop until it closes; or
+    // says why the program cannot start and gives EXIT_FAILURE.
     int Run();
 
   private:
+    QString cannotStart_; // why, when it cannot
     std::unique_ptr<TMainForm> mainForm_;
     std::unique_ptr<TInfoForm> infoForm_;
 };

@@ -6,6 +6,8 @@
 #include "UserInput.h"
 #include "Viewer.h"
 #include "file/HostFileFault.h"
+#include "platform/CodePageText.h"
+#include "ui/Program.h"
 #include "ui/Qorunit1.h"
 
 #include <QBasicTimer>
@@ -16,6 +18,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -100,6 +103,8 @@ class FailureTest : public QObject {
   private slots:
     void areaTableAtStartUp_data();
     void areaTableAtStartUp();
+    void qtWithoutCodePages_data();
+    void qtWithoutCodePages();
     void listFileErrors_data();
     void listFileErrors();
     void inputWaitsForTheReading();
@@ -163,6 +168,41 @@ void FailureTest::areaTableAtStartUp()
     QCOMPARE(SelectArea(viewer, "070"),
         (QStringList { "Polderlicht BBS", "De Krakende Schuit", "Molenwiek Online" }));
     QCOMPARE(viewer.StatusLine(), " BBS'en: 3");
+}
+
+void FailureTest::qtWithoutCodePages_data()
+{
+    QTest::addColumn<bool>("both"); // else page 850 alone
+    QTest::addColumn<QString>("pages");
+
+    QTest::newRow("page 850") << false << "de tekenset IBM850";
+    QTest::newRow("both pages") << true << "de tekensets windows-1252 en IBM850";
+}
+
+// A Qt without ICU has neither page: the program says so, under its title,
+// makes no window and ends with a failure.
+void FailureTest::qtWithoutCodePages()
+{
+    QFETCH(bool, both);
+    QFETCH(QString, pages);
+
+    CodePageMissing cp850(CodePage::Cp850);
+    std::optional<CodePageMissing> windows1252;
+    if (both)
+        windows1252.emplace(CodePage::Windows1252);
+    Program program;
+    QVERIFY(MainForm == nullptr);
+    ErrorBox seen;
+    Modals modals;
+    Viewer::ExpectErrorBox(modals, seen);
+    QCOMPARE(program.Run(), EXIT_FAILURE);
+    VERIFY_ANSWERED(modals);
+    QCOMPARE(seen.text,
+        "REVEvader kan niet starten: de Qt-bibliotheek op dit systeem kan " + pages
+            + " niet omzetten. Qt haalt tekensets uit ICU; installeer een Qt 6 die met ICU is gebouwd.");
+    QCOMPARE(seen.title, "REVEvader");
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, 1);
 }
 
 void FailureTest::listFileErrors_data()

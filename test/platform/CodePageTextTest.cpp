@@ -25,6 +25,7 @@ class CodePageTextTest : public QObject {
     void cp850Typed();
     void sameAsIcu_data();
     void sameAsIcu();
+    void missingCodePages();
 };
 
 void CodePageTextTest::everyByteSurvives()
@@ -182,6 +183,23 @@ void CodePageTextTest::sameAsIcu()
             || FitsCodePage(typed, page) != fits)
             QFAIL(qPrintable(QStringLiteral("U+%1").arg(unsigned(unit), 4, 16, QChar(u'0'))));
     }
+}
+
+// This Qt has both pages; the seam makes it ask for one by a name it does
+// not know, and the page is named missing while the seam stands.
+void CodePageTextTest::missingCodePages()
+{
+    QCOMPARE(MissingCodePages(), QStringList());
+    {
+        CodePageMissing cp850(CodePage::Cp850);
+        QCOMPARE(MissingCodePages(), QStringList { "IBM850" });
+        {
+            CodePageMissing windows1252(CodePage::Windows1252);
+            QCOMPARE(MissingCodePages(), (QStringList { "windows-1252", "IBM850" }));
+        }
+        QCOMPARE(MissingCodePages(), QStringList { "IBM850" });
+    }
+    QCOMPARE(MissingCodePages(), QStringList());
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,13 @@
+// What the program cannot do without and a Qt may lack, asked once at
+// start-up, before any text is shown.
+#pragma once
+
+#include <QString>
+
+// Empty when Qt has all the program needs; else what is missing, said
+// plainly for the user.
+QString WhatQtLacks();
+
+// Shows why the program cannot start in a box under the application's
+// title, with the stop icon and one OK button.
+void ShowStartUpFailure(const QString& why);
