@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the viewer (release) and starts it in the desktop session.
+# Builds the viewer (release) and starts it in the desktop session, in the
+# folder of the sample list: the open dialog starts in the working directory,
+# so a newcomer sees QOR01.LST at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,4 +12,5 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "Built: start build/release/REVEVAD from a desktop session." >&2
     exit 1
 fi
-exec build/release/REVEVAD
+cd data
+exec ../build/release/REVEVAD
