@@ -8,7 +8,11 @@ class TApplication : public QApplication {
     Q_OBJECT
 
   public:
-    TApplication(int& argc, char** argv);
+    // The program takes no command line, and Qt reads none of its own
+    // options (-platform, -style, -reverse, ...) from it either: the
+    // application gets the program's name alone. Before Qt starts, the
+    // libraries it loads are kept from writing (KeepLibrariesFromWriting).
+    TApplication(int argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

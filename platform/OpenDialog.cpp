@@ -1,5 +1,6 @@
 #include "OpenDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,8 +57,9 @@ bool TOpenDialog::Execute()
     return true;
 }
 
-void KeepDialogSettingsOffDisk()
+void KeepFileDialogOffDisk()
 {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }

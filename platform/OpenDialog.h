@@ -38,6 +38,9 @@ class TOpenDialog : public TCommonDialog {
 // user's settings file as it closes, and that history tells which lists
 // were looked at. The program writes no file: this points the user
 // settings of this process below /dev/null, where nothing can be created,
-// not even by root, so the dialog starts fresh and saves nowhere. Call
-// once at start-up, before the first dialog.
-void KeepDialogSettingsOffDisk();
+// not even by root, so the dialog starts fresh and saves nowhere. It also
+// keeps Qt from making the desktop's own dialog beside each one (GTK's, on
+// GNOME, even though it is never shown), which creates GTK's bookmark,
+// recent-file and settings files. Call once at start-up, before the first
+// dialog.
+void KeepFileDialogOffDisk();

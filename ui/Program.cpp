@@ -21,7 +21,7 @@ Program::Program()
     QIcon icon(QStringLiteral(":/icons/revevad.svg"));
     icon.addFile(QStringLiteral(":/icons/revevad.png"));
     QApplication::setWindowIcon(icon);
-    KeepDialogSettingsOffDisk();
+    KeepFileDialogOffDisk();
     // Lets a Wayland desktop find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(REVEVAD_APP_ID));
     // Without its code pages no text of a window could be shown.

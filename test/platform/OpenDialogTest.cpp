@@ -81,7 +81,7 @@ class OpenDialogTest : public QObject {
 void OpenDialogTest::initTestCase()
 {
     // As the program does: the runner's own settings stay untouched.
-    KeepDialogSettingsOffDisk();
+    KeepFileDialogOffDisk();
     // One folder for the whole run: the dialog opens where the last one
     // was left, as it does for a user.
     dir_ = std::make_unique<QTemporaryDir>();

@@ -1,0 +1,45 @@
+#include "WritesNothing.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsOwn(const QByteArray& path, mode_t type, mode_t access)
+{
+    struct stat info { };
+    return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && (info.st_mode & S_IFMT) == type
+        && info.st_uid == ::geteuid() && (access == 0 || (info.st_mode & 07777) == access);
+}
+
+} // namespace
+
+// The variables below are read only to learn whether a library would create
+// something; the program takes no setting from them.
+void KeepLibrariesFromWriting()
+{
+    // Qt looks into the runtime folder as it starts, and where
+    // XDG_RUNTIME_DIR names no folder of the user's own with mode 0700 it
+    // creates one (or changes the mode), in the temporary folder when the
+    // variable is unset. Below /dev/null it can create nothing; Qt then
+    // says that it has no runtime folder, and needs none.
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!IsOwn(runtime, S_IFDIR, 0700)) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", "/dev/null");
+        runtime.clear();
+    }
+    // With no session bus to join, D-Bus starts one of its own, which
+    // outlives the program and leaves its address in the home folder. An
+    // address where nothing answers starts none; where there is no bus
+    // there is no accessibility bus either, so nothing is lost.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !IsOwn(runtime + "/bus", S_IFSOCK, 0))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+    // On GNOME, Qt takes its look from GTK, and GTK joins the desktop's
+    // accessibility bus as it starts, starting that bus when none runs.
+    // GTK shows no window of this program; Qt reports Qt's own windows.
+    qputenv("NO_AT_BRIDGE", "1");
+}
