@@ -11,6 +11,11 @@ packages=(
     libqt6svg6                                  # the scalable icon, at run time
     qt6-base-private-dev                        # input queued as the window system does, in a test
     desktop-file-utils appstream xvfb x11-utils # the install tests
+    x11-apps                                    # a picture of a window on X
+    # The desktops that a session must leave as it found them: a window
+    # manager, a session bus (and D-Bus's own start of one where there is
+    # none), GNOME's GTK theme and the accessibility bus it starts.
+    openbox dbus-daemon dbus-session-bus-common dbus-x11 qt6-gtk-platformtheme at-spi2-core
 )
 
 missing=()

@@ -1,8 +1,10 @@
 // The program writes no file: a whole session, the open dialog cancelled
-// and confirmed, Herladen, a selection, a copy, the summary window, a
-// search, the About box and Afsluiten, leaves the user's home and the XDG
-// homes empty. They point at one fresh folder before the application
-// object is made, as Qt reads them when it starts.
+// and confirmed, both selections, Herladen, a copy, the summary window, a
+// search, the About box and Afsluiten, leaves the user's home empty. It is
+// run by clean_session, on a real X display, in each desktop environment:
+// the home, the XDG folders and TMPDIR are one empty folder, and
+// clean_session checks them, /tmp and the processes once it has ended. The
+// sample list and Basis.trf are beside the program.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
@@ -10,24 +12,18 @@
 #include "ui/Infodlg.h"
 #include "ui/Qorunit1.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QTemporaryDir* Home()
-{
-    static QTemporaryDir home;
-    return &home;
-}
 
 // Everything below the home, as paths relative to it.
 QStringList Written()
 {
     QStringList found;
-    QDir home(Home()->path());
+    QDir home = QDir::home();
     QDirIterator all(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDirIterator::Subdirectories);
     while (all.hasNext())
@@ -46,9 +42,9 @@ class WritesNoFileTest : public QObject {
 
 void WritesNoFileTest::aWholeSession()
 {
-    QString list = SampleFile("QOR01.LST");
+    QString list = QCoreApplication::applicationDirPath() + "/QOR01.LST";
     {
-        Viewer viewer;
+        Viewer viewer { Viewer::TableAsPlaced {} };
         TMainForm& form = viewer.Form();
         {
             Modals modals;
@@ -58,6 +54,13 @@ void WritesNoFileTest::aWholeSession()
         }
         QVERIFY(viewer.OpenList(list));
         QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
+        {
+            Modals modals;
+            Viewer::ExpectInput(modals, "053");
+            QVERIFY(viewer.Choose(form.Selecteren1, form.Basisgebied1));
+            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+        }
+        QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
         QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
         {
@@ -95,17 +98,7 @@ void WritesNoFileTest::aWholeSession()
 
 int main(int argc, char** argv)
 {
-    QByteArray home = Home()->path().toLocal8Bit();
-    qputenv("HOME", home);
-    qputenv("XDG_CONFIG_HOME", home + "/config");
-    qputenv("XDG_DATA_HOME", home + "/data");
-    qputenv("XDG_CACHE_HOME", home + "/cache");
-    int failed = RunQtTest<WritesNoFileTest>(argc, argv);
-    // Also nothing when the application object is gone.
-    QStringList written = Written();
-    if (!written.isEmpty())
-        qCritical("written once the program ended: %s", qPrintable(written.join(u", ")));
-    return failed != 0 || !written.isEmpty();
+    return RunQtTest<WritesNoFileTest>(argc, argv);
 }
 
 #include "WritesNoFileTest.moc"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the installed viewer as its desktop entry does, on a virtual X
-# display, and checks that the class of its main window is the entry's
-# StartupWMClass, by which a desktop ties the window to the entry.
+# Starts the installed viewer as its desktop entry does, on the X display
+# that on-x-display.sh gives it, and checks that the class of its main
+# window is the entry's StartupWMClass, by which a desktop ties the window
+# to the entry.
 #   window-class.sh <prefix> <desktop entry>
 set -euo pipefail
 prefix=$1
@@ -13,32 +14,19 @@ if [ -z "$expected" ] || [ -z "$command" ]; then
     exit 1
 fi
 
-work=$(mktemp -d)
-pids=()
+log=$(mktemp)
+viewer=
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
+    if [ -n "$viewer" ]; then
+        kill "$viewer" 2>/dev/null || true
+        wait "$viewer" 2>/dev/null || true
+    fi
+    rm -f "$log"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-export DISPLAY=:$(cat "$work/display")
-
-QT_QPA_PLATFORM=xcb "$prefix/bin/$command" 2>"$work/viewer.log" &
-pids+=($!)
+QT_QPA_PLATFORM=xcb "$prefix/bin/$command" 2>"$log" &
+viewer=$!
 # xwininfo lists each window as: id "title": ("instance" "class") geometry
 window=
 for _ in $(seq 200); do
@@ -48,7 +36,7 @@ for _ in $(seq 200); do
 done
 if [ -z "$window" ]; then
     echo "no main window appeared; the viewer said:"
-    cat "$work/viewer.log"
+    cat "$log"
     exit 1
 fi
 class=$(sed -E 's/.*: \("[^"]*" "([^"]*)"\).*/\1/' <<<"$window")

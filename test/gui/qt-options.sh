@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The program takes no command line, Qt's own options included: started
+# with -reverse, -style, -platform, -qwindowtitle and -qwindowgeometry, its
+# main window is, to the pixel, the one it shows when started plainly. Runs
+# on the X display that on-x-display.sh gives it.
+#   qt-options.sh <program>
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+viewer=
+cleanup() {
+    if [ -n "$viewer" ]; then
+        kill "$viewer" 2>/dev/null || true
+        wait "$viewer" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts the program with the given arguments and writes a picture of its
+# main window, once two pictures in a row are the same, to the file $1.
+picture() {
+    local out=$1
+    shift
+    QT_QPA_PLATFORM=xcb "$program" "$@" 2>"$work/viewer.log" &
+    viewer=$!
+    local window= last=
+    for _ in $(seq 100); do
+        # xwininfo lists each window as: id "title": ("instance" "class") geometry
+        window=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "REVEvad": (.*/\1/p' | head -1)
+        if [ -n "$window" ] && xwd -silent -id "$window" -out "$work/now" 2>/dev/null; then
+            if [ -n "$last" ] && cmp -s "$work/now" "$out"; then
+                break
+            fi
+            mv "$work/now" "$out"
+            last=yes
+        fi
+        sleep 0.2
+    done
+    kill "$viewer"
+    wait "$viewer" 2>/dev/null || true
+    viewer=
+    if [ -z "$window" ]; then
+        echo "no main window titled REVEvad appeared with: $*; the viewer said:"
+        cat "$work/viewer.log"
+        exit 1
+    fi
+}
+
+picture "$work/plain.xwd"
+options=(-reverse -style windows -platform offscreen -qwindowtitle Fout -qwindowgeometry 200x100+5+5)
+picture "$work/options.xwd" "${options[@]}"
+if ! cmp -s "$work/plain.xwd" "$work/options.xwd"; then
+    echo "started with ${options[*]}, the main window differs from a plain start"
+    exit 1
+fi
+echo "the main window is the same with ${options[*]}"
