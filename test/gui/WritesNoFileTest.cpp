@@ -58,7 +58,7 @@ void WritesNoFileTest::aWholeSession()
             Modals modals;
             Viewer::ExpectInput(modals, "053");
             QVERIFY(viewer.Choose(form.Selecteren1, form.Basisgebied1));
-            QVERIFY2(modals.AllAnswered(), qPrintable(modals.Problems()));
+            VERIFY_ANSWERED(modals);
         }
         QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
