@@ -24,6 +24,7 @@ int& ProgramNameOnly(int argc, char** argv)
 TApplication::TApplication(int argc, char** argv)
     : QApplication(ProgramNameOnly(argc, argv), nameOnly)
 {
+    RestoreTemporaryFolder();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -3,5 +3,8 @@
 #pragma once
 
 // Installs Qt's Dutch catalogue in the application, once; without the
-// catalogue Qt's texts stay English.
+// catalogue Qt's texts stay English. Makes Dutch the default locale of the
+// program's Qt objects, so that what Qt writes with it (the descriptions of
+// file types, from the system's shared MIME database where it has them in
+// Dutch; sizes and dates where asked for) is Dutch too.
 void UseDutchQtTexts();

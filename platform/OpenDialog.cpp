@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 
 namespace {
@@ -14,6 +16,31 @@ bool IsPattern(const QString& name)
 {
     return name.contains(u'*') || name.contains(u'?');
 }
+
+// Qt's listing writes sizes and dates in the desktop's language (the
+// system locale); this writes them in the program's own, as the file types
+// already are.
+class ProgramLocaleListing : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files == nullptr || role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case 1:
+            return files->isDir(file) ? QIdentityProxyModel::data(index, role)
+                                      : QVariant(QLocale().formattedDataSize(files->size(file)));
+        case 3:
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
 
 class PatternFileDialog : public QFileDialog {
   public:
@@ -41,6 +68,7 @@ bool TOpenDialog::Execute()
 {
     PatternFileDialog dialog(window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ProgramLocaleListing(&dialog));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     QString shown = filter_.section(u'|', 0, 0);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// TMPDIR as it was before Qt's start, when it was set.
+bool temporarySet = false;
+QByteArray temporaryFolder;
+
 bool IsOwn(const QByteArray& path, mode_t type, mode_t access)
 {
     struct stat info { };
@@ -29,6 +33,8 @@ void KeepLibrariesFromWriting()
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!IsOwn(runtime, S_IFDIR, 0700)) {
         qunsetenv("XDG_RUNTIME_DIR");
+        temporarySet = qEnvironmentVariableIsSet("TMPDIR");
+        temporaryFolder = qgetenv("TMPDIR");
         qputenv("TMPDIR", "/dev/null");
         runtime.clear();
     }
@@ -42,4 +48,14 @@ void KeepLibrariesFromWriting()
     // accessibility bus as it starts, starting that bus when none runs.
     // GTK shows no window of this program; Qt reports Qt's own windows.
     qputenv("NO_AT_BRIDGE", "1");
+}
+
+void RestoreTemporaryFolder()
+{
+    if (qgetenv("TMPDIR") != "/dev/null")
+        return;
+    if (temporarySet)
+        qputenv("TMPDIR", temporaryFolder);
+    else
+        qunsetenv("TMPDIR");
 }

@@ -6,3 +6,6 @@
 // Call once, before the application object is made: the libraries read
 // the environment as they start.
 void KeepLibrariesFromWriting();
+// Call once the application object is made: only Qt's start needed the
+// temporary folder kept away, and TMPDIR is as it was again.
+void RestoreTemporaryFolder();

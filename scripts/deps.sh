@@ -12,6 +12,7 @@ packages=(
     qt6-base-private-dev                        # input queued as the window system does, in a test
     desktop-file-utils appstream xvfb x11-utils # the install tests
     x11-apps                                    # a picture of a window on X
+    locales-all                                 # an English desktop's locale, in a test
     # The desktops that a session must leave as it found them: a window
     # manager, a session bus (and D-Bus's own start of one where there is
     # none), GNOME's GTK theme and the accessibility bus it starts.

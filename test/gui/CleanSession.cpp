@@ -5,7 +5,8 @@
 // environment: bus (a session bus, no desktop named), kde, gnome, no-bus,
 // no-runtime (a session bus, XDG_RUNTIME_DIR unset). HOME, every XDG_*
 // folder and TMPDIR are one empty folder, private to the user; /tmp is
-// watched for what the user creates there. When run as root, the program,
+// watched for what the user creates there (but for the work folders of
+// these runs, which may run side by side). When run as root, the program,
 // and the session bus, run as "nobody". The program runs from a copy, with
 // the given files beside it, in a folder anyone may read: the build tree
 // may be closed to nobody. Every process the program starts is a
@@ -258,7 +259,7 @@ int main(int argc, char** argv)
 
     std::set<std::string> created = Below(home);
     for (const std::string& path : OwnedInTmp(user))
-        if (!tmpBefore.count(path) && path.rfind(work.string(), 0) != 0)
+        if (!tmpBefore.count(path) && path.rfind("/tmp/clean-session-", 0) != 0)
             created.insert(path);
     for (const std::string& path : created)
         std::fprintf(stderr, "clean_session: created: %s\n", path.c_str());

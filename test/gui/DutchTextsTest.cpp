@@ -1,6 +1,7 @@
 // Qt's own texts are Dutch whatever the desktop's language (the test runs
-// under an English one), while every text the program fixes stays: the
-// input dialogs' OK and Cancel, the error box's and the About box's OK.
+// under C.UTF-8 and under en_US.UTF-8), the file dialog's listing
+// included, while every text the program fixes stays: the input dialogs'
+// OK and Cancel, the error box's and the About box's OK.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
@@ -10,6 +11,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +65,7 @@ class DutchTextsTest : public QObject {
 
   private slots:
     void fileDialog();
+    void fileDialogListing();
     void inputDialogsKeepTheirButtons_data();
     void inputDialogsKeepTheirButtons();
     void errorBoxAndAboutBoxKeepTheirButtons();
@@ -92,6 +96,46 @@ void DutchTextsTest::fileDialog()
     VerifyDutchEditMenu(fieldMenu);
     // The program's own texts in the dialog stay.
     QCOMPARE(proposed, "QOR??.LST");
+}
+
+// The type, size and date of the sample list as the dialog's detail view
+// shows them, once the user has typed the samples' folder.
+void DutchTextsTest::fileDialogListing()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    const QFileInfo list(SampleFile("QOR01.LST"));
+    Modals modals;
+    QStringList shown;
+    modals.Expect<QFileDialog>([&](QFileDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+        field->selectAll();
+        QTest::keyClicks(field, list.absolutePath() + "/");
+        if (QApplication::activePopupWidget() != nullptr)
+            User::Key(dialog, Qt::Key_Escape);
+        User::Key(dialog, Qt::Key_Return);
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        QTest::qWaitFor(
+            [&] {
+                shown.clear();
+                QAbstractItemModel* listing = details->model();
+                for (int row = 0; row < listing->rowCount(details->rootIndex()); ++row) {
+                    QModelIndex name = listing->index(row, 0, details->rootIndex());
+                    if (name.data().toString() != list.fileName())
+                        continue;
+                    for (int column = 1; column < 4; ++column)
+                        shown << name.siblingAtColumn(column).data().toString();
+                }
+                return !shown.isEmpty() && !shown[1].isEmpty();
+            },
+            5000);
+        User::Key(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
+    VERIFY_ANSWERED(modals);
+    QCOMPARE(shown,
+        (QStringList { "9,69 KiB", "plattetekst-document",
+            QLocale(QLocale::Dutch, QLocale::Netherlands).toString(list.lastModified(), "dd-MM-yyyy HH:mm") }));
 }
 
 void DutchTextsTest::inputDialogsKeepTheirButtons_data()

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -52,7 +53,17 @@ void WritesNoFileTest::aWholeSession()
             QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
             VERIFY_ANSWERED(modals);
         }
-        QVERIFY(viewer.OpenList(list));
+        {
+            // Pasted: on a real display the completions' popup may take
+            // keys of a long path typed one by one.
+            Modals modals;
+            modals.Expect<QFileDialog>([&](QFileDialog* dialog) {
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(list);
+                User::Key(dialog, Qt::Key_Return);
+            });
+            QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
+            VERIFY_ANSWERED(modals);
+        }
         QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
         {
             Modals modals;

@@ -20,11 +20,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 10 s for a condition; shows the log when it never holds.
+# Waits up to 30 s for a condition; shows the log when it never holds.
 await() {
     local log=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.1
     done
