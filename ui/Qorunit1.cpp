@@ -50,6 +50,22 @@ class HiddenWhileSelecting {
     QWidget* list_;
 };
 
+// Gives the keys back to the list as a command ends, however it ends: the
+// menu bar, left in its keyboard mode by Alt and Escape, would keep them.
+class KeysBackTo {
+  public:
+    explicit KeysBackTo(QWidget* list)
+        : list_(list)
+    {
+    }
+    ~KeysBackTo() { list_->setFocus(); }
+    KeysBackTo(const KeysBackTo&) = delete;
+    KeysBackTo& operator=(const KeysBackTo&) = delete;
+
+  private:
+    QWidget* list_;
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -158,6 +174,7 @@ void TMainForm::Bestand1Click(QObject*)
 
 void TMainForm::Openen1Click(QObject*)
 {
+    KeysBackTo keys(ListBox1);
     if (!OpenDialog1->Execute())
         return;
     ReadBbsList(OpenDialog1->FileName());
@@ -167,6 +184,7 @@ void TMainForm::Openen1Click(QObject*)
 
 void TMainForm::Herladen1Click(QObject*)
 {
+    KeysBackTo keys(ListBox1);
     ReadBbsList(OpenDialog1->FileName());
     SelectFirst();
 }
@@ -191,11 +209,11 @@ template <class Select> void TMainForm::RunSelection(Select&& select)
         SelectFirst();
     }
     ShowCount();
-    ListBox1->setFocus();
 }
 
 void TMainForm::Kenrwoord1Click(QObject*)
 {
+    KeysBackTo keys(ListBox1);
     QString typed;
     if (!InputQuery(this, QStringLiteral("Selecteren op Kernwoord"), QStringLiteral("Kernwoord:"), typed))
         return;
@@ -215,6 +233,7 @@ void TMainForm::Kenrwoord1Click(QObject*)
 
 void TMainForm::Basisgebied1Click(QObject*)
 {
+    KeysBackTo keys(ListBox1);
     QString typed;
     if (!InputQuery(this, QStringLiteral("Selecteren op Basisgebied"), QStringLiteral("Kengetal?"), typed))
         return;
@@ -228,6 +247,7 @@ void TMainForm::Basisgebied1Click(QObject*)
 
 void TMainForm::FindClick()
 {
+    KeysBackTo keys(ListBox1);
     InputQuestion question { QStringLiteral("Zoeken"), QStringLiteral("Zoeken naar:"), findText_,
         QStringLiteral("Zoeken"), QStringLiteral("Annuleren") };
     if (!InputQuery(this, question, findText_))
@@ -237,6 +257,7 @@ void TMainForm::FindClick()
 
 void TMainForm::FindNextClick()
 {
+    KeysBackTo keys(ListBox1);
     if (findText_.isEmpty())
         FindClick();
     else
@@ -260,6 +281,7 @@ void TMainForm::FindNext()
 
 void TMainForm::Info1Click(QObject*)
 {
+    KeysBackTo keys(ListBox1);
     AboutDialog->SetComments(
         QStringLiteral("Auteur: REVEvad-team\r\nVrij te kopiëren en door te geven, zonder enige garantie."));
     AboutDialog->Execute();
@@ -301,6 +323,7 @@ void TMainForm::ListBox1Click(QObject*)
 
 void TMainForm::ListBox1DblClick(QObject*)
 {
+    KeysBackTo keys(ListBox1);
     // A double-click where no entry is selected (an empty list) is no
     // request for a summary.
     int index = ListBox1->ItemIndex();

@@ -1,13 +1,38 @@
 // Ctrl+C on the list copies the selected entry as plain text; the texts
-// of the value panels are selected with the mouse and copied; the Tab key
-// still visits the two lists alone.
+// of the value panels are selected with the mouse and copied through their
+// context menu, and never take the keys; the Tab key visits the two lists
+// alone.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
 #include "ui/Qorunit1.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
+
+namespace {
+
+// Chooses the item named item from the context menu of panel; false, and
+// the menu closed, when the item is greyed or missing.
+bool ChooseFromMenu(QLabel* panel, const char* item)
+{
+    User::RightClick(panel, panel->rect().center());
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor(
+            [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+            2000))
+        return false;
+    QAction* action = menu->findChild<QAction*>(item);
+    if (action == nullptr || !action->isEnabled()) {
+        User::Key(menu, Qt::Key_Escape);
+        return false;
+    }
+    User::Click(menu, menu->actionGeometry(action).center());
+    return true;
+}
+
+} // namespace
 
 class CopyTest : public QObject {
     Q_OBJECT
@@ -86,35 +111,40 @@ void CopyTest::valuePanels()
     Viewer viewer;
     TMainForm& form = viewer.Form();
     QVERIFY(viewer.OpenSample());
-    viewer.ClickEntry(0);
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     const QList<QLabel*> panels { form.TelefoonPanel, form.MailPanel, form.StatusPanel, form.EmulatiePanel,
         form.OnlinePanel };
     const QStringList shown = viewer.Details().mid(0, panels.size());
     QCOMPARE(shown, (QStringList { " 070-3456789", " 2:281/123", " Nieuw", " Ansi", " ZMDWDVZ" }));
+    // With nothing selected there is nothing to copy; all is selected by
+    // the menu too.
+    QVERIFY(!ChooseFromMenu(form.MailPanel, "edit-copy"));
+    QVERIFY(ChooseFromMenu(form.MailPanel, "select-all"));
+    QCOMPARE(form.MailPanel->selectedText(), shown[1]);
     for (int i = 0; i < panels.size(); ++i) {
-        // From the left edge past the end of the text: the whole of it.
+        // From the left edge past the end of the text: the whole of it,
+        // copied through the panel's context menu.
         QLabel* panel = panels[i];
         QPoint left(1, panel->height() / 2);
         User::Drag(panel, left, QPoint(panel->width() - 2, left.y()));
         QCOMPARE(panel->selectedText(), shown[i]);
-        viewer.Key(Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(ChooseFromMenu(panel, "edit-copy"));
         QCOMPARE(clipboard->text(), shown[i]);
+        // The keys stayed with the list: Ctrl+C copies its entry.
+        QCOMPARE(QApplication::focusWidget(), form.ListBox1);
     }
+    viewer.Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard->text().startsWith("Polderlicht BBS\n070-3456789\n"));
     QCOMPARE(viewer.Details().mid(0, panels.size()), shown);
 
-    // Tab goes from a panel to a list, and then between the two lists only.
+    // Tab goes between the two lists only.
     QWidget* const lists[] { form.ListBox1, form.BaudrateList };
-    QWidgetList visited;
     for (int press = 0; press < 4; ++press) {
+        QWidget* before = QApplication::focusWidget();
         viewer.Key(Qt::Key_Tab);
-        visited << QApplication::focusWidget();
+        QCOMPARE(QApplication::focusWidget(), lists[before == lists[0] ? 1 : 0]);
     }
-    QVERIFY2(visited.first() == form.ListBox1 || visited.first() == form.BaudrateList,
-        qPrintable(visited.first()->objectName()));
-    for (int press = 1; press < visited.size(); ++press)
-        QCOMPARE(visited[press], lists[visited[press - 1] == lists[0] ? 1 : 0]);
 }
 
 int main(int argc, char** argv)

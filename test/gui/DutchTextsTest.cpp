@@ -70,6 +70,7 @@ class DutchTextsTest : public QObject {
     void inputDialogsKeepTheirButtons();
     void errorBoxAndAboutBoxKeepTheirButtons();
     void summaryMemo();
+    void valuePanel();
 };
 
 void DutchTextsTest::fileDialog()
@@ -208,6 +209,13 @@ void DutchTextsTest::summaryMemo()
     VERIFY_ANSWERED(modals);
     VerifyDutchEditMenu(memoMenu);
     QCOMPARE(ok, "Ok");
+}
+
+void DutchTextsTest::valuePanel()
+{
+    Viewer viewer;
+    QVERIFY(viewer.OpenSample());
+    VerifyDutchEditMenu(ContextMenu(viewer.Form().TelefoonPanel));
 }
 
 int main(int argc, char** argv)
