@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
 #include <sys/stat.h>
 
 using namespace std::literals;
@@ -148,6 +149,8 @@ TEST(AreaTable, KeepsTheLinesReadBeforeAFailure)
     std::string bytes = "010 010\n020 020\n" + std::string(5000, 'x') + "\n030 030\n";
     EXPECT_THROW(table.LoadFromFile(dir.Write("Basis.trf", bytes)), EStringListError);
     EXPECT_EQ(LinesOf(table), (Lines { "010 010", "020 020" }));
+    EXPECT_THROW(table.Line(2), std::out_of_range);
+    EXPECT_THROW(table.Line(-1), std::out_of_range);
 }
 
 TEST(AreaTable, NoOrdinaryFileLeavesItEmptyWithoutAMessage)

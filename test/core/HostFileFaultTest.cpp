@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -51,6 +52,25 @@ TEST(HostFileFault, OpeningTheFileFailsWithTheChosenError)
     }
     ReadQuietly(entries, list);
     EXPECT_EQ(Names(entries), std::vector<std::string> { "One" });
+}
+
+// A fault names one file: a missing file, and a file on another file
+// system, open as they would without it. A fault needs its file.
+TEST(HostFileFault, OtherFilesAreUntouched)
+{
+    TempDir dir;
+    std::string list = dir.Write("list.lst", Record({ Start("One") }));
+    HostFileFault refused(list, HostFileFault::Open { EACCES });
+    EXPECT_THROW(HostFileFault(dir.PathOf("missing"), HostFileFault::Open { EACCES }), std::runtime_error);
+
+    HostFile missing(dir.PathOf("missing"));
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_EQ(missing.Error(), ENOENT);
+    HostFile elsewhere("/proc/self/status");
+    ASSERT_TRUE(elsewhere.IsOpen());
+    char first = 0;
+    EXPECT_EQ(elsewhere.Read(&first, 1), 1);
+    EXPECT_FALSE(HostFile(list).IsOpen());
 }
 
 // Reads from several threads at once: the bytes before the offset come
