@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Idempotent: quiet when everything is there, one apt-get update otherwise.
+# Installs the Debian packages that building, running and testing need,
+# and those named as arguments (a script's own tools). Idempotent: quiet
+# when everything is there, one apt-get update otherwise.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
     # manager, a session bus (and D-Bus's own start of one where there is
     # none), GNOME's GTK theme and the accessibility bus it starts.
     openbox dbus-daemon dbus-session-bus-common dbus-x11 qt6-gtk-platformtheme at-spi2-core
+    "$@"
 )
 
 missing=()
