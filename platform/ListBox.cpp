@@ -110,12 +110,13 @@ void TListBox::mouseMoveEvent(QMouseEvent* event)
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double-click raises DblClick, not a second
-    // Click; one that lands on another item counts as a plain press.
+    // The second press of a double-click on the selected item raises
+    // DblClick, not a second Click; one that lands on another item, or
+    // beside the items, counts as a plain press.
     if (event->button() != Qt::LeftButton)
         return;
     QModelIndex item = indexAt(event->position().toPoint());
-    if (item.isValid() && item.row() != ItemIndex()) {
+    if (!item.isValid() || item.row() != ItemIndex()) {
         mousePressEvent(event);
         return;
     }

@@ -1,7 +1,8 @@
 // A list box whose OnClick follows the user, never the program: Click on
 // every left press on an item (the selected one included), on every move
-// of the selection by dragging or by keyboard; DblClick on a double-click,
-// after the Click of its first press. Selecting by program raises nothing.
+// of the selection by dragging or by keyboard; DblClick on a double-click
+// on an item, after the Click of its first press. Selecting by program
+// raises nothing.
 // Only the left button selects, and no gesture leaves it with nothing
 // selected. Enter raises DblClick while an item is selected; Copy puts
 // on the clipboard what the model offers for the selected item.

@@ -324,12 +324,8 @@ void TMainForm::ListBox1Click(QObject*)
 void TMainForm::ListBox1DblClick(QObject*)
 {
     KeysBackTo keys(ListBox1);
-    // A double-click where no entry is selected (an empty list) is no
-    // request for a summary.
-    int index = ListBox1->ItemIndex();
-    if (index < 0)
-        return;
-    const TBBS& entry = Entries().Entry(index);
+    // The list box raises no double-click where no entry is selected.
+    const TBBS& entry = Entries().Entry(ListBox1->ItemIndex());
     QString text;
     for (const auto& line : entry.Summary)
         text += ListText(line) + u'\n';

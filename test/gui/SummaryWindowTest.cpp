@@ -22,6 +22,7 @@ class SummaryWindowTest : public QObject {
 
   private slots:
     void refilledEveryTime();
+    void onlyOnAnEntry();
 };
 
 void SummaryWindowTest::refilledEveryTime()
@@ -120,6 +121,35 @@ void SummaryWindowTest::refilledEveryTime()
     viewer.Key(Qt::Key_Down);
     QCOMPARE(form.ListBox1->ItemIndex(), 15);
     QCOMPARE(viewer.Details().first(), " 0591-612345");
+}
+
+void SummaryWindowTest::onlyOnAnEntry()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    QVERIFY(viewer.OpenSample());
+    {
+        Modals modals;
+        Viewer::ExpectInput(modals, "twente");
+        QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
+        VERIFY_ANSWERED(modals);
+    }
+    QCOMPARE(viewer.Names(), QStringList { "Zandhaas Zendstation" });
+
+    // Below the one entry, which stays selected, nothing opens.
+    QWidget* area = form.ListBox1->viewport();
+    QVERIFY(form.ListBox1->indexAt(QPoint(10, area->height() - 5)) == QModelIndex());
+    {
+        Modals none;
+        User::DoubleClick(area, QPoint(10, area->height() - 5));
+        VERIFY_ANSWERED(none);
+    }
+    QCOMPARE(form.ListBox1->ItemIndex(), 0);
+
+    Modals modals;
+    modals.Expect<TInfoForm>([](TInfoForm* info) { User::Key(info, Qt::Key_Escape); });
+    viewer.DoubleClickEntry(0);
+    VERIFY_ANSWERED(modals);
 }
 
 int main(int argc, char** argv)

@@ -123,6 +123,12 @@ void ListBoxTest::doubleClickClicksFirst()
     User::DoubleClick(list_->viewport(), RowCentre(2));
     QCOMPARE(events_, (QStringList { "Click", "DblClick" }));
     QCOMPARE(list_->ItemIndex(), 2);
+
+    // Below the items a double-click raises nothing.
+    events_.clear();
+    User::DoubleClick(list_->viewport(), QPoint(10, 180));
+    QCOMPARE(events_, QStringList {});
+    QCOMPARE(list_->ItemIndex(), 2);
 }
 
 void ListBoxTest::keyboardMoves_data()
