@@ -12,7 +12,7 @@ FirstActivation::FirstActivation(QWidget* form, std::function<void()> onActivate
 
 bool FirstActivation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && watched == parent()) {
+    if (event->type() == QEvent::Show && watched == parent()) {
         // Once is all: the form's later events pass by untouched.
         watched->removeEventFilter(this);
         onActivate_();

@@ -1,5 +1,8 @@
-// A form's OnActivate: the first time the window becomes the active one.
-// Focus coming back from the program's modal windows does not count again.
+// A form's OnActivate: its first activation, which is the form's first
+// showing, whether or not the window system makes it the active window
+// (without a window manager, or where the desktop keeps the focus from a
+// new window, it never does). Focus coming back from the program's modal
+// windows does not count again.
 #pragma once
 
 #include <QObject>

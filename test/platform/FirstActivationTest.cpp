@@ -1,4 +1,5 @@
-// OnActivate runs at a form's first activation only.
+// OnActivate runs once, as a form is first shown, whether or not the window
+// system then makes it the active window.
 #include "platform/FirstActivation.h"
 #include "QtTestMain.h"
 
@@ -10,7 +11,21 @@ class FirstActivationTest : public QObject {
 
   private slots:
     void runsOnce();
+    void runsWithoutActivation();
 };
+
+namespace {
+
+// A window system that never makes the form the active window.
+class NeverActive : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
+    }
+};
+
+} // namespace
 
 void FirstActivationTest::runsOnce()
 {
@@ -31,6 +46,25 @@ void FirstActivationTest::runsOnce()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.hide();
     form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(runs, 1);
+}
+
+void FirstActivationTest::runsWithoutActivation()
+{
+    QWidget form;
+    int runs = 0;
+    new FirstActivation(&form, [&runs] { ++runs; });
+    // Filters run newest first: this one keeps the activation from it.
+    NeverActive never;
+    form.installEventFilter(&never);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(runs, 1);
+
+    // Activated after all, later: that is no first activation.
+    form.removeEventFilter(&never);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(runs, 1);
