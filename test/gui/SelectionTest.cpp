@@ -144,12 +144,7 @@ void SelectionTest::changesNothing()
     Viewer viewer;
     TMainForm& form = viewer.Form();
     QVERIFY(viewer.OpenSample());
-    {
-        Modals modals;
-        Viewer::ExpectInput(modals, "files");
-        QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        VERIFY_ANSWERED(modals);
-    }
+    QVERIFY(viewer.Select(form.Kenrwoord1, "files"));
     viewer.ClickEntry(2);
     QStringList names = viewer.Names();
     QStringList details = viewer.Details();

@@ -128,12 +128,7 @@ void SummaryWindowTest::onlyOnAnEntry()
     Viewer viewer;
     TMainForm& form = viewer.Form();
     QVERIFY(viewer.OpenSample());
-    {
-        Modals modals;
-        Viewer::ExpectInput(modals, "twente");
-        QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        VERIFY_ANSWERED(modals);
-    }
+    QVERIFY(viewer.Select(form.Kenrwoord1, "twente"));
     QCOMPARE(viewer.Names(), QStringList { "Zandhaas Zendstation" });
 
     // Below the one entry, which stays selected, nothing opens.

@@ -129,6 +129,16 @@ bool Viewer::OpenSample()
     return OpenList(SampleFile("QOR01.LST"));
 }
 
+bool Viewer::Select(QAction* item, const QString& typed)
+{
+    Modals modals;
+    ExpectInput(modals, typed);
+    Choose(Form().Selecteren1, item);
+    if (!modals.AllAnswered())
+        qWarning("%s", qPrintable(modals.Problems()));
+    return modals.AllAnswered();
+}
+
 void Viewer::ClickEntry(int row)
 {
     TListBox* list = Form().ListBox1;

@@ -55,6 +55,8 @@ class Viewer {
     bool OpenList(const QString& path);
     // The same with the sample list of 41 entries.
     bool OpenSample();
+    // Selecteren > item, typed into its input dialog and Enter.
+    bool Select(QAction* item, const QString& typed);
     // The answer to an open dialog: types name and presses Enter.
     static std::function<void(QFileDialog*)> Typing(const QString& name);
     // Queues the answer to an input dialog: typed, then Enter.
