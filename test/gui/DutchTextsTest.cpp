@@ -12,7 +12,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTreeView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -116,7 +116,8 @@ void DutchTextsTest::fileDialogListing()
             User::Key(dialog, Qt::Key_Escape);
         User::Key(dialog, Qt::Key_Return);
         auto* details = dialog->findChild<QTreeView*>("treeView");
-        QTest::qWaitFor(
+        // The comparison below tells what was shown when the wait ran out.
+        (void)QTest::qWaitFor(
             [&] {
                 shown.clear();
                 QAbstractItemModel* listing = details->model();
@@ -136,7 +137,8 @@ void DutchTextsTest::fileDialogListing()
     VERIFY_ANSWERED(modals);
     QCOMPARE(shown,
         (QStringList { "9,69 KiB", "plattetekst-document",
-            QLocale(QLocale::Dutch, QLocale::Netherlands).toString(list.lastModified(), "dd-MM-yyyy HH:mm") }));
+            QLocale(QLocale::Dutch, QLocale::Netherlands)
+                .toString(list.lastModified(), "dd-MM-yyyy HH:mm") }));
 }
 
 void DutchTextsTest::inputDialogsKeepTheirButtons_data()
