@@ -1,5 +1,5 @@
-// REVEvader: a viewer for a Dutch list of bulletin board systems. The
-// architecture is described at the top of ui/Qorunit1.h.
+// REVEvader: a viewer for a Dutch list of bulletin board systems. How it
+// is put together: the Architecture section of README.md.
 #include "platform/Application.h"
 #include "ui/Program.h"
 

@@ -1,18 +1,5 @@
-// REVEvader's main window.
-//
-// How the program is put together:
-//  - list/ and selection/ are the toolkit-free core: the 8-bit texts, the
-//    list file reader and the list's code page, the entry list, the
-//    display texts, the area table, the two selection rules and the
-//    search. They know nothing of Qt.
-//  - platform/ is the class library the windows stand on, written once on
-//    Qt Widgets: events bound by name from .ui data and run inside an
-//    error boundary, the menu's dispatch rules, a list box whose clicks
-//    follow the user, the dialogs and the error report, and the texts
-//    between a code page and the screen.
-//  - ui/ holds the windows. Each is a .ui form with its handlers; the main
-//    window's list box shows the core's entry list through a model, which
-//    is the one store of entries.
+// REVEvader's main window. How the program is put together, room by room
+// and from the file to the screen: the Architecture section of README.md.
 #pragma once
 
 #include "EntryListModel.h"
