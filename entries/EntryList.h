@@ -62,8 +62,8 @@ class EntryList {
     // appending would when a block cannot be had (the room taken stays);
     // each thread Puts entries at indices below Room(), none twice and
     // none while Reserve runs, and ends with EndPuts, which makes its
-    // streamed stores visible to the others; then SetCount makes the first
-    // count of them, all put, the list.
+    // streamed stores visible to the others; then SetCount(count) makes
+    // the first count entries the list, each of which must have been put.
     void Reserve(std::size_t count);
     std::size_t Room() const noexcept { return blocks_.size() * kBlockSize; }
     void Put(std::size_t index, const TBBS& entry) noexcept;

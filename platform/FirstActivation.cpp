@@ -13,7 +13,8 @@ FirstActivation::FirstActivation(QWidget* form, std::function<void()> onActivate
 bool FirstActivation::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched == parent()) {
-        // Once is all: the form's later events pass by untouched.
+        // Only the first showing counts: the filter takes itself off, so
+        // the form's later events no longer pass through it.
         watched->removeEventFilter(this);
         onActivate_();
     }

@@ -45,8 +45,9 @@ void RecordScanner::ReadLine(std::size_t slot)
 {
     std::uint64_t start = file_.Offset();
     // Every line read after the end of the data is empty, but none of them
-    // is a blank line of the file that could end the chunk. Asked only
-    // where the chunk may end: it is a test more for every line.
+    // is a blank line of the file that could end the chunk. Whether the
+    // data has ended is asked only past stopFrom_, where the chunk may
+    // end, so that the lines before cost no extra test.
     bool mayStop = start >= stopFrom_ && !file_.Eof();
     file_.ReadLine(lines_, slot);
     if (mayStop && IsBlankLine(lines_[slot]))

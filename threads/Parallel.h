@@ -44,7 +44,8 @@ void ForEachPart(std::size_t parts, std::size_t threads, Work&& work, Start star
     };
     threads = std::clamp<std::size_t>(threads, 1, std::clamp<std::size_t>(parts, 1, kMaxThreads));
     {
-        // Joined when the block ends, before what they use goes.
+        // The helpers are joined when this block ends, before the
+        // variables they use go out of scope.
         std::array<std::jthread, kMaxThreads - 1> helpers;
         for (std::size_t i = 0; i + 1 < threads; ++i) {
             try {
