@@ -123,10 +123,7 @@ void CodePageTest::keyword()
     Viewer viewer;
     TMainForm& form = viewer.Form();
     QVERIFY(viewer.OpenList(path));
-    Modals modals;
-    Viewer::ExpectInput(modals, typed);
-    QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-    VERIFY_ANSWERED(modals);
+    QVERIFY(viewer.Select(form.Kenrwoord1, typed));
     QCOMPARE(viewer.Names(), kept);
 }
 

@@ -46,10 +46,8 @@ QByteArray ReadSample()
 // Runs Selecteren > Basisgebied with code; the names shown afterwards.
 QStringList SelectArea(Viewer& viewer, const QString& code)
 {
-    Modals modals;
-    Viewer::ExpectInput(modals, code);
-    if (!viewer.Choose(viewer.Form().Selecteren1, viewer.Form().Basisgebied1) || !modals.AllAnswered())
-        return { "no selection: " + modals.Problems() };
+    if (!viewer.Select(viewer.Form().Basisgebied1, code))
+        return { "no selection" };
     return viewer.Names();
 }
 

@@ -57,9 +57,7 @@ void AnswerNotFound(Modals& modals, QString& shown)
 bool Press(Viewer& viewer, Modals& modals, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     viewer.Key(key, modifiers);
-    if (!modals.AllAnswered())
-        qWarning("%s", qPrintable(modals.Problems()));
-    return modals.AllAnswered();
+    return modals.AllAnsweredOrWarn();
 }
 
 // Ctrl+F, answered with typed.
@@ -161,12 +159,7 @@ void FindTest::forwardAndRound()
     QCOMPARE(viewer.Names().size(), 41);
     // A selection after a find narrows as ever, and F3 finds on in what
     // is left.
-    {
-        Modals modals;
-        Viewer::ExpectInput(modals, "amiga");
-        QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        VERIFY_ANSWERED(modals);
-    }
+    QVERIFY(viewer.Select(form.Kenrwoord1, "amiga"));
     QCOMPARE(viewer.Names(), (QStringList { "Grachtenmodem", "Amigaplein Zuid" }));
     QVERIFY(F3(viewer));
     QCOMPARE(form.ListBox1->ItemIndex(), 1);

@@ -72,12 +72,7 @@ void KeyboardTest::enterOpensTheSummary()
     QCOMPARE(viewer.Details().first(), " 071-5123456");
 
     // A selection that keeps nothing leaves no entry to open.
-    {
-        Modals modals;
-        Viewer::ExpectInput(modals, "geen enkele bbs");
-        QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-        VERIFY_ANSWERED(modals);
-    }
+    QVERIFY(viewer.Select(form.Kenrwoord1, "geen enkele bbs"));
     QCOMPARE(viewer.StatusLine(), " BBS'en: 0");
     Modals none;
     viewer.Key(Qt::Key_Return);

@@ -118,10 +118,8 @@ bool Viewer::OpenList(const QString& path)
 {
     Modals modals;
     modals.Expect<QFileDialog>(Typing(path));
-    Choose(Form().Bestand1, Form().Openen1);
-    if (!modals.AllAnswered())
-        qWarning("%s", qPrintable(modals.Problems()));
-    return modals.AllAnswered();
+    bool chosen = Choose(Form().Bestand1, Form().Openen1);
+    return modals.AllAnsweredOrWarn() && chosen;
 }
 
 bool Viewer::OpenSample()
@@ -133,10 +131,8 @@ bool Viewer::Select(QAction* item, const QString& typed)
 {
     Modals modals;
     ExpectInput(modals, typed);
-    Choose(Form().Selecteren1, item);
-    if (!modals.AllAnswered())
-        qWarning("%s", qPrintable(modals.Problems()));
-    return modals.AllAnswered();
+    bool chosen = Choose(Form().Selecteren1, item);
+    return modals.AllAnsweredOrWarn() && chosen;
 }
 
 void Viewer::ClickEntry(int row)

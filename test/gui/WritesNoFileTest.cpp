@@ -65,21 +65,11 @@ void WritesNoFileTest::aWholeSession()
             VERIFY_ANSWERED(modals);
         }
         QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
-        {
-            Modals modals;
-            Viewer::ExpectInput(modals, "053");
-            QVERIFY(viewer.Choose(form.Selecteren1, form.Basisgebied1));
-            VERIFY_ANSWERED(modals);
-        }
+        QVERIFY(viewer.Select(form.Basisgebied1, "053"));
         QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         QVERIFY(viewer.Choose(form.Bestand1, form.Herladen1));
         QCOMPARE(viewer.StatusLine(), " BBS'en: 41");
-        {
-            Modals modals;
-            Viewer::ExpectInput(modals, "amiga");
-            QVERIFY(viewer.Choose(form.Selecteren1, form.Kenrwoord1));
-            VERIFY_ANSWERED(modals);
-        }
+        QVERIFY(viewer.Select(form.Kenrwoord1, "amiga"));
         QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         viewer.ClickEntry(0);
         viewer.Key(Qt::Key_C, Qt::ControlModifier);

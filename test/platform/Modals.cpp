@@ -36,6 +36,13 @@ QString Modals::Problems() const
     return all.join(QStringLiteral("; "));
 }
 
+bool Modals::AllAnsweredOrWarn() const
+{
+    if (!AllAnswered())
+        qWarning("%s", qPrintable(Problems()));
+    return AllAnswered();
+}
+
 void Modals::Poll()
 {
     QWidget* modal = QApplication::activeModalWidget();

@@ -33,6 +33,9 @@ class Modals : public QObject {
     // came up; Problems() says what went wrong otherwise.
     bool AllAnswered() const { return expected_.isEmpty() && problems_.isEmpty(); }
     QString Problems() const;
+    // AllAnswered(), with Problems() given as a warning when not: for the
+    // steps that tell a test whether they went as a user expects.
+    bool AllAnsweredOrWarn() const;
 
   private:
     struct Answer {
