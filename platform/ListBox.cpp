@@ -1,5 +1,6 @@
 #include "ListBox.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -50,6 +51,30 @@ QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     if (action == MoveHome || action == MoveEnd)
         modifiers |= Qt::ControlModifier;
     return QTableView::moveCursor(action, modifiers);
+}
+
+void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Told by row, the list's item; the table view would tell a cell's
+    // number among its headers. Past it, to the item views' own.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (QAccessible::isActive() && (!selected.isEmpty() || !deselected.isEmpty())) {
+        // One item at most is selected, so a new one replaces the old.
+        bool added = !selected.isEmpty();
+        QAccessibleEvent event(this, added ? QAccessible::Selection : QAccessible::SelectionRemove);
+        event.setChild(added ? selected.first().top() : deselected.first().top());
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 int TListBox::ItemIndex() const

@@ -11,7 +11,8 @@
 // of text, with neither headers nor grid: where a list view lays out every
 // row after each change of its model, a table reckons a row's place from
 // its number, so opening and narrowing a list of a million entries costs
-// no layout of them.
+// no layout of them. To assistive technology it is a list all the same
+// (ListBoxAccessible.h), its events telling rows.
 #pragma once
 
 #include <QTableView>
@@ -36,6 +37,8 @@ class TListBox : public QTableView {
   protected:
     void changeEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DutchQtTexts.h"
+#include "platform/ListBoxAccessible.h"
 #include "platform/OpenDialog.h"
 #include "platform/StartUpCheck.h"
 
@@ -16,6 +17,7 @@ Program::Program()
 {
     SetApplicationTitle(QStringLiteral("REVEvader"));
     UseDutchQtTexts();
+    ReportListBoxesAsLists();
     // The drawing serves every size and scale; the 32 pixel picture is
     // tuned by hand, so it is taken where it fits exactly.
     QIcon icon(QStringLiteral(":/icons/revevad.svg"));

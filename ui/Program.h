@@ -10,9 +10,10 @@ class TMainForm;
 
 class Program {
   public:
-    // Sets the title, Qt's texts in Dutch, the icon and the desktop entry's
-    // name, and creates MainForm and InfoForm, hidden; none when Qt lacks
-    // what the program needs.
+    // Sets the title, Qt's texts in Dutch, the list boxes as lists to
+    // assistive technology, the icon and the desktop entry's name, and
+    // creates MainForm and InfoForm, hidden; none when Qt lacks what the
+    // program needs.
     Program();
     ~Program();
     Program(const Program&) = delete;
