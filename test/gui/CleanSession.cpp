@@ -59,8 +59,8 @@ const Environment kEnvironments[] = {
 
 // The variables of the machine that the program keeps; the rest is the
 // environment's.
-const char* const kKept[] = { "PATH", "DISPLAY", "LANG", "LC_ALL", "LANGUAGE", "QT_QPA_PLATFORM", "ASAN_OPTIONS",
-    "UBSAN_OPTIONS", "LSAN_OPTIONS" };
+const char* const kKept[] = { "PATH", "DISPLAY", "LANG", "LC_ALL", "LANGUAGE", "QT_QPA_PLATFORM",
+    "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS" };
 
 // Child processes run as the session's user.
 void BecomeUser()
@@ -71,7 +71,8 @@ void BecomeUser()
         Fail(std::string("cannot become nobody: ") + std::strerror(errno));
 }
 
-pid_t Start(const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd = -1)
+pid_t Start(
+    const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd = -1)
 {
     pid_t pid = ::fork();
     if (pid < 0)
@@ -94,28 +95,42 @@ pid_t Start(const std::vector<std::string>& command, const std::vector<std::stri
     return pid;
 }
 
+// Every path below dir that can be read, with its owner. A folder that
+// cannot be read, or goes while it is read, loses only its own entries:
+// a scan that stopped there would make everything after it look new.
+void Walk(const fs::path& dir, std::map<std::string, uid_t>& found)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        struct stat info { };
+        if (::lstat(it->path().c_str(), &info) != 0)
+            continue;
+        found.emplace(it->path().string(), info.st_uid);
+        if (S_ISDIR(info.st_mode))
+            Walk(it->path(), found);
+    }
+}
+
 // Every path below root, root itself left out.
 std::set<std::string> Below(const fs::path& root)
 {
+    std::map<std::string, uid_t> all;
+    Walk(root, all);
     std::set<std::string> found;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::none, error), end; !error && it != end;
-         it.increment(error))
-        found.insert(it->path().string());
+    for (const auto& [path, owner] : all)
+        found.insert(path);
     return found;
 }
 
 // The entries of /tmp, at any depth that may be read, owned by uid.
 std::set<std::string> OwnedInTmp(uid_t uid)
 {
+    std::map<std::string, uid_t> all;
+    Walk("/tmp", all);
     std::set<std::string> found;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it("/tmp", fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-        struct stat info { };
-        if (::lstat(it->path().c_str(), &info) == 0 && info.st_uid == uid)
-            found.insert(it->path().string());
-    }
+    for (const auto& [path, owner] : all)
+        if (owner == uid)
+            found.insert(path);
     return found;
 }
 
@@ -213,7 +228,8 @@ int main(int argc, char** argv)
             variables.push_back(std::string(name) + "=" + value);
     std::vector<std::string> busVariables = variables;
     busVariables.insert(busVariables.end(), { "HOME=" + bus.string(), "XDG_RUNTIME_DIR=" + bus.string() });
-    for (const char* folder : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR" })
+    for (const char* folder :
+        { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR" })
         variables.push_back(std::string(folder) + "=" + home.string());
     if (environment->runtime)
         variables.push_back("XDG_RUNTIME_DIR=" + home.string());
@@ -228,8 +244,9 @@ int main(int argc, char** argv)
         int ready[2];
         if (::pipe(ready) != 0)
             Fail("pipe failed");
-        busDaemon = Start({ "dbus-daemon", "--session", "--nofork", "--address=" + address, "--print-address=1" },
-            busVariables, ready[1]);
+        busDaemon
+            = Start({ "dbus-daemon", "--session", "--nofork", "--address=" + address, "--print-address=1" },
+                busVariables, ready[1]);
         ::close(ready[1]);
         char line[512];
         if (::read(ready[0], line, sizeof line) <= 0)
@@ -266,6 +283,7 @@ int main(int argc, char** argv)
     clean = clean && left.empty() && created.empty();
     std::error_code error;
     fs::remove_all(work, error);
-    std::printf("%s: %s\n", environment->name.c_str(), clean ? "nothing created, nothing left running" : "FAILED");
+    std::printf(
+        "%s: %s\n", environment->name.c_str(), clean ? "nothing created, nothing left running" : "FAILED");
     return clean ? 0 : 1;
 }
