@@ -1,16 +1,15 @@
-// One BBS entry, made from one record of the list file, and the rules that
-// turn a record's lines into it.
+// One BBS entry, made from one record of the list file, and the rules of
+// the lines that make a record.
 #pragma once
 
 #include "text/PaddedLine.h"
 #include "text/ShortString.h"
 
 #include <array>
-#include <memory>
 
-// Every text is held inline, so an entry is one allocation. Fields keep
-// the order and maxima of the list format; nothing changes them after
-// parsing.
+// Every text is held inline. Fields keep the order and maxima of the list
+// format; nothing changes them after parsing. The entry list keeps its
+// entries packed and builds a TBBS for the one asked for.
 struct TBBS {
     ShortString<30> Name;
     ShortString<15> Phone;
@@ -49,13 +48,3 @@ inline bool IsBlankLine(std::string_view line) noexcept
 // Lines 1 to 5 of a record as views into the reader's buffer or into
 // String255s; missing lines empty.
 using RecordView = std::array<PaddedLine, kRecordLines>;
-
-// Builds the entry of a record from its lines 1 to 5 (missing lines empty)
-// into entry, setting every field.
-void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept;
-
-// The same from lines held as texts, and as a new entry of its own: the
-// record rule in the form it is stated, for the tests; the reader passes
-// views into its buffer.
-void ParseBbsRecord(const RecordLines& lines, TBBS& entry) noexcept;
-std::unique_ptr<TBBS> ParseBbsRecord(const RecordLines& lines);

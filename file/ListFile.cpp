@@ -49,10 +49,9 @@ void LineHold::Pin() noexcept
     }
 }
 
-ListFile::ListFile(const HostFile& file)
+ListFile::ListFile(const HostFile& file, std::uint64_t size)
     : file_(&file)
-    , bufferSize_(
-          static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, (file.Size() + 64) / 64 * 64)))
+    , bufferSize_(static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, (size + 64) / 64 * 64)))
 {
     buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_ + kSlack);
     std::memset(buffer_.get() + bufferSize_, 0, kSlack);
@@ -61,7 +60,8 @@ ListFile::ListFile(const HostFile& file)
 
 void ListFile::Restart(std::uint64_t offset) noexcept
 {
-    hold_ = nullptr;
+    for (std::size_t slot = 0; slot < LineHold::kSlots; ++slot)
+        lines_.Clear(slot);
     next_ = end_ = counted_ = nullptr;
     filePos_ = offset;
     atEnd_ = false;
@@ -91,8 +91,7 @@ bool ListFile::Fill()
 {
     if (atEnd_)
         return false;
-    if (hold_ != nullptr)
-        hold_->Pin();
+    lines_.Pin();
     CountRead(); // before the buffer is overwritten
     long got = file_->ReadAt(buffer_.get(), bufferSize_, filePos_);
     if (got < 0)
@@ -129,9 +128,9 @@ const char* ListFile::FindBreak(const char* from) const noexcept
     return base + 64 * word + static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
-void ListFile::ReadLine(LineHold& hold, std::size_t slot)
+void ListFile::ReadLine(std::size_t slot)
 {
-    hold_ = &hold;
+    LineHold& hold = lines_;
     hold.Clear(slot);
     if (next_ == end_ && !Fill())
         return;

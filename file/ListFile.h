@@ -52,11 +52,16 @@ class LineHold {
 // file at once, each with a buffer of its own.
 class ListFile {
   public:
-    // Reads file from its start; file must outlive this.
-    explicit ListFile(const HostFile& file);
+    // Reads file from its start; file must outlive this. Its buffer is no
+    // larger than a file of size needs.
+    explicit ListFile(const HostFile& file)
+        : ListFile(file, file.Size())
+    {
+    }
+    ListFile(const HostFile& file, std::uint64_t size);
 
     // Reads from offset on, as from the start of a file: the lines held are
-    // dropped.
+    // emptied.
     void Restart(std::uint64_t offset) noexcept;
 
     static constexpr char kCtrlZ = 26;
@@ -73,9 +78,14 @@ class ListFile {
     // True at a Ctrl-Z, where the data ends.
     bool AtCtrlZ() const noexcept { return next_ != end_ && *next_ == kCtrlZ; }
 
-    // Reads the next line into slot of hold; throws EInOutError(100) on a
-    // read error.
-    void ReadLine(LineHold& hold, std::size_t slot);
+    // Reads the next line into slot of the lines held; throws
+    // EInOutError(100) on a read error.
+    void ReadLine(std::size_t slot);
+
+    // The lines held: each line read stays in its slot, valid, until the
+    // next line read into that slot, a Restart, or the file's end.
+    const LineHold& Lines() const noexcept { return lines_; }
+    void ClearLine(std::size_t slot) noexcept { lines_.Clear(slot); }
 
     // The offset in the file of the next byte to be read.
     std::uint64_t Offset() const noexcept { return filePos_ - static_cast<std::uint64_t>(end_ - next_); }
@@ -110,7 +120,7 @@ class ListFile {
     // for the whole buffer in one pass when it is filled: finding the end
     // of each line is then a matter of bits, not of bytes.
     std::unique_ptr<std::uint64_t[]> breaks_;
-    LineHold* hold_ = nullptr;
+    LineHold lines_;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     // The offset of the byte after the buffer's last.

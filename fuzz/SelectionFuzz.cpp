@@ -214,11 +214,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadBbsList(list, path, observer);
     CheckKept(list,
         KeepIf(
-            list, [&](const TBBS& entry) noexcept { return SummaryHolds(entry, capitals); }, threads),
+            list, [&](EntryView entry) noexcept { return SummaryHolds(entry, capitals); }, threads),
         expected, "keyword on threads");
     CheckKept(list,
         KeepIf(
-            list, [&](const TBBS& entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; },
+            list, [&](EntryView entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; },
             threads),
         inArea, "area on threads");
     return 0;

@@ -32,7 +32,7 @@ void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer, 
     HostFile file(path);
     if (!file.IsOpen())
         throw EInOutError::ForOpenFailure(file.Error());
-    ListReader reader(file, plan.value_or(ReadPlan::For(file.Size())));
+    ListReader reader(file, file.Size(), plan.value_or(ReadPlan::For(file.Size())));
 
     observer.ShowStatus(kReadingStatus);
     observer.ProcessMessages();

@@ -11,158 +11,214 @@ namespace {
 
 constexpr std::uint64_t kNoEnd = std::numeric_limits<std::uint64_t>::max();
 
+// The fewest bytes from one record start to the next: a first line of 32
+// characters, its line end and an empty line's.
+constexpr std::uint64_t kLeastRecordBytes = 34;
+
 } // namespace
 
-// What the two passes made of one chunk.
-struct ListReader::Tally {
-    std::size_t counted = 0;
+// What one chunk gave: its entries, in runs of the writer that packed them,
+// and how its reading ended.
+struct ListReader::Chunk {
+    std::vector<EntryStorage::Run> runs;
+    std::size_t count = 0;
+    std::size_t first = 0; // the index in the list of its first entry
     bool endsData = false; // at a Ctrl-Z: what follows is no part of the data
-    std::exception_ptr countFailure;
-    std::size_t first = 0; // the index of its first record in the list
-    std::size_t wanted = 0; // the records to store: those the list has room for
-    std::size_t stored = 0;
-    std::exception_ptr storeFailure;
-    CodePageCensus census; // of the bytes the second pass read
+    std::exception_ptr failure;
+    CodePageCensus census; // of the bytes the chunk read
 };
 
-ListReader::ListReader(const HostFile& file, ReadPlan plan)
+// Where the list that a reading gives ends: the entries of the first whole
+// chunks, then, when partial, the first inPartial entries of the next one,
+// which one thread reading in order would have read up to the record after
+// them; and how that thread would have failed there.
+struct ListReader::Cut {
+    std::size_t count = 0;
+    std::size_t whole = 0;
+    bool partial = false;
+    std::size_t inPartial = 0;
+    bool full = false; // the list had no room for the record after the last
+    std::exception_ptr failure;
+
+    [[noreturn]] void Throw() const
+    {
+        if (full)
+            throw EInsertError();
+        std::rethrow_exception(failure);
+    }
+};
+
+ListReader::ListReader(const HostFile& file, std::uint64_t size, ReadPlan plan)
     : file_(file)
+    , size_(size)
     , plan_(plan)
-    , chunks_(plan.chunkBytes == 0 ? 1
-                                   : static_cast<std::size_t>(std::max<std::uint64_t>(
-                                       1, (file.Size() + plan.chunkBytes - 1) / plan.chunkBytes)))
+    , chunks_(plan.InOrder()
+              ? 1
+              : static_cast<std::size_t>(std::max<std::uint64_t>(1, (size + plan.chunkBytes - 1) / plan.chunkBytes)))
 {
     std::size_t threads = std::clamp<std::size_t>(plan.threads, 1, std::min(kMaxThreads, chunks_));
-    windows_.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i)
-        windows_.emplace_back(file_);
+        windows_.emplace_back(file_, size_);
 }
 
-const CodePageCensus& ListReader::Census() noexcept
+std::uint64_t ListReader::ChunkStart(std::size_t chunk) const noexcept
 {
-    return plan_.chunkBytes == 0 ? windows_.front().Census() : chunksCensus_;
+    return chunk * plan_.chunkBytes;
+}
+
+std::uint64_t ListReader::ChunkEnd(std::size_t chunk) const noexcept
+{
+    return chunk + 1 < chunks_ ? ChunkStart(chunk + 1) : kNoEnd;
+}
+
+// As many runs as the chunk's entries can fill blocks, whatever they hold:
+// made room for before the reading, the list of a chunk's runs never grows
+// while a thread reads it, unless the file grows.
+std::size_t ListReader::RunsAtMost(std::size_t chunk) const noexcept
+{
+    std::uint64_t end = std::min(ChunkEnd(chunk), std::max(size_, ChunkStart(chunk)));
+    std::uint64_t records = (end - ChunkStart(chunk)) / kLeastRecordBytes + 2;
+    constexpr std::uint64_t kEntryBytes = kMaxPackedEntry + sizeof(std::uint32_t);
+    constexpr std::uint64_t kBlockHolds = (EntryStorage::kBlockBytes - kPackingRoom) / kEntryBytes;
+    return static_cast<std::size_t>(records / kBlockHolds + 2);
 }
 
 void ListReader::ReadInto(EntryList& list)
 {
-    if (plan_.chunkBytes == 0)
-        ReadInOrder(list);
-    else
-        ReadInChunks(list);
-}
-
-void ListReader::ReadInOrder(EntryList& list)
-{
-    RecordScanner scanner(windows_.front());
-    TBBS entry;
-    while (scanner.Next()) {
-        ParseBbsRecord(scanner.Record(), entry);
-        list.Append(entry);
-    }
-}
-
-void ListReader::ReadInChunks(EntryList& list)
-{
-    std::vector<Tally> tallies(chunks_);
-    for (ListFile& window : windows_)
-        window.TakeCensus(false);
-    EachChunk(tallies, &Tally::countFailure, [](Tally& tally, RecordScanner& scanner) {
-        while (scanner.Next())
-            ++tally.counted;
-        tally.endsData = scanner.EndedByCtrlZ();
-    });
-    std::exception_ptr failure = MakeRoom(list, tallies);
-    for (ListFile& window : windows_)
-        window.TakeCensus(true);
-    // Each chunk reads on after its last record stored, as one thread
-    // would: to the chunk's end, to a failure, or through the record the
-    // list had no room for.
-    EachChunk(tallies, &Tally::storeFailure, [&list](Tally& tally, RecordScanner& scanner) {
-        TBBS entry;
-        while (scanner.Next() && tally.stored < tally.wanted) {
-            ParseBbsRecord(scanner.Record(), entry);
-            list.Put(tally.first + tally.stored++, entry);
-        }
+    std::vector<Chunk> chunks(chunks_);
+    for (std::size_t i = 0; i < chunks_; ++i)
+        chunks[i].runs.reserve(RunsAtMost(i));
+    // Each thread's first block is taken here, before the threads run, so
+    // that a thread takes memory while it reads only once it has filled a
+    // block: what a failure to get memory keeps then depends on the file
+    // more than on which thread asked first.
+    std::vector<EntryStorage::Writer> writers(windows_.size(), EntryStorage::Writer(list.Storage()));
+    for (EntryStorage::Writer& writer : writers)
+        writer.Room();
+    end_ = chunks_;
+    ForEachPart(chunks_, windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
+        ReadChunk(chunk, chunks[chunk], windows_[worker], writers[worker]);
     });
 
-    // A chunk that now gave fewer records than it counted (the file
-    // changed, or a read failed only now) ends the list there.
-    std::size_t count = 0;
-    for (const Tally& tally : tallies) {
-        count += tally.stored;
-        chunksCensus_.Merge(tally.census);
-        if (tally.stored < tally.wanted) {
-            failure = tally.storeFailure;
-            break;
-        }
-    }
-    list.SetCount(count);
-    if (failure)
-        std::rethrow_exception(failure);
+    Cut cut = MakeRoom(list, chunks, Fold(chunks, list.MaxCount()));
+    CountBytes(chunks, cut);
+    PutEntries(list, chunks, cut);
+    list.SetCount(cut.count);
+    if (cut.full || cut.failure)
+        cut.Throw();
 }
 
-// Makes room in list for the records that one thread would read, in file
-// order up to the first failure or the end of the data, and places each
-// chunk's records. Drops the chunks after the last one needed. Returns the
-// failure one thread would meet first: at the first record the list has
-// no room for, else the first chunk's that failed.
-std::exception_ptr ListReader::MakeRoom(EntryList& list, std::vector<Tally>& tallies)
+// Reads one chunk, unless one before it ended the data; its entries, its
+// census and how it ended go to chunk.
+void ListReader::ReadChunk(
+    std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& writer) noexcept
 {
-    std::size_t total = 0;
-    std::exception_ptr failure;
-    for (std::size_t chunk = 0; chunk < tallies.size(); ++chunk) {
-        Tally& tally = tallies[chunk];
-        tally.first = total;
-        total += tally.counted;
-        if (tally.countFailure || tally.endsData) {
-            failure = tally.countFailure;
-            tallies.resize(chunk + 1);
-            break;
-        }
-    }
-    std::size_t room = std::min(total, list.MaxCount());
+    if (index > end_.load(std::memory_order_relaxed))
+        return;
+    bool begun = false;
     try {
-        list.Reserve(room);
-        if (room < total)
-            failure = std::make_exception_ptr(EInsertError());
-    } catch (const std::bad_alloc&) {
-        failure = std::current_exception();
-        room = std::min(room, list.Room());
+        RecordScanner scanner(window);
+        begun = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
+        while (begun && scanner.Next()) {
+            unsigned char* room = writer.Room();
+            if (chunk.runs.empty() || !writer.InRun(chunk.runs.back()))
+                chunk.runs.push_back(writer.StartRun());
+            writer.Keep(PackRecord(scanner.Record(), room));
+            ++chunk.runs.back().count;
+            ++chunk.count;
+        }
+        chunk.endsData = begun && scanner.EndedByCtrlZ();
+    } catch (...) {
+        chunk.failure = std::current_exception();
     }
-    for (std::size_t chunk = 0; chunk < tallies.size(); ++chunk) {
-        Tally& tally = tallies[chunk];
-        tally.wanted = std::min(tally.counted, room - std::min(room, tally.first));
-        if (tally.wanted < tally.counted) {
-            tallies.resize(chunk + 1); // one thread would have read no further
+    if (chunk.failure || chunk.endsData) {
+        std::size_t end = end_.load(std::memory_order_relaxed);
+        while (index < end && !end_.compare_exchange_weak(end, index, std::memory_order_relaxed))
+            ;
+    }
+    if (begun)
+        chunk.census = window.Census();
+}
+
+// The entries one thread reading in order would keep, and the failure it
+// would meet first: the chunks up to the first that failed or ended the
+// data, as far as the list has room for their entries.
+ListReader::Cut ListReader::Fold(const std::vector<Chunk>& chunks, std::size_t maxCount)
+{
+    Cut cut;
+    for (const Chunk& chunk : chunks) {
+        ++cut.whole;
+        cut.count += chunk.count;
+        if (chunk.failure || chunk.endsData) {
+            cut.failure = chunk.failure;
             break;
         }
     }
-    return failure;
+    if (cut.count <= maxCount)
+        return cut;
+    cut = CutBefore(chunks, maxCount);
+    cut.full = true;
+    return cut;
 }
 
-// Runs body(tally, scanner) for each chunk that begins before the data
-// ends, on the threads there are, with a scanner that stands at the
-// chunk's start and stops at its end; a failure goes to the chunk's
-// tally.*failure, the census of what was read to its census.
-template <class Body>
-void ListReader::EachChunk(std::vector<Tally>& tallies, std::exception_ptr Tally::*failure, Body body)
+// The cut before the entry at index count, which the reading has.
+ListReader::Cut ListReader::CutBefore(const std::vector<Chunk>& chunks, std::size_t count)
 {
-    ForEachPart(tallies.size(), windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
-        Tally& tally = tallies[chunk];
-        ListFile& window = windows_[worker];
-        bool begun = false;
-        try {
-            RecordScanner scanner(window);
-            std::uint64_t from = chunk * plan_.chunkBytes;
-            std::uint64_t to = chunk + 1 < chunks_ ? from + plan_.chunkBytes : kNoEnd;
-            begun = scanner.SeekChunk(from, to);
-            if (begun)
-                body(tally, scanner);
-        } catch (...) {
-            tally.*failure = std::current_exception();
+    Cut cut;
+    cut.count = count;
+    for (std::size_t before = 0;; before += chunks[cut.whole++].count) {
+        if (before + chunks[cut.whole].count > count) {
+            cut.partial = true;
+            cut.inPartial = count - before;
+            return cut;
         }
-        EntryList::EndPuts(); // what this thread stored, for the others to see
-        if (begun)
-            tally.census = window.Census();
+    }
+}
+
+// Makes room in list's index for the entries of cut, as appending them one
+// by one would: where a block of it cannot be had, the list ends there.
+ListReader::Cut ListReader::MakeRoom(EntryList& list, const std::vector<Chunk>& chunks, Cut cut)
+{
+    try {
+        list.Reserve(cut.count);
+    } catch (const std::bad_alloc&) {
+        cut = CutBefore(chunks, list.Room());
+        cut.failure = std::current_exception();
+    }
+    return cut;
+}
+
+// The census of the bytes that one thread would have read up to the cut:
+// for a cut inside a chunk, that chunk is read once more up to there.
+void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut)
+{
+    census_ = CodePageCensus();
+    for (std::size_t chunk = 0; chunk < cut.whole; ++chunk)
+        census_.Merge(chunks[chunk].census);
+    if (!cut.partial)
+        return;
+    ListFile& window = windows_.front();
+    RecordScanner scanner(window);
+    try {
+        if (scanner.SeekChunk(ChunkStart(cut.whole), ChunkEnd(cut.whole)))
+            for (std::size_t record = 0; record <= cut.inPartial && scanner.Next(); ++record)
+                ;
+    } catch (const EInOutError&) {
+        // It read before; what it read now counts.
+    }
+    census_.Merge(window.Census());
+}
+
+void ListReader::PutEntries(EntryList& list, std::vector<Chunk>& chunks, const Cut& cut)
+{
+    std::size_t parts = cut.whole + (cut.partial ? 1 : 0);
+    for (std::size_t chunk = 1; chunk < parts; ++chunk)
+        chunks[chunk].first = chunks[chunk - 1].first + chunks[chunk - 1].count;
+    ForEachPart(parts, windows_.size(), [&](std::size_t chunk, std::size_t) noexcept {
+        std::size_t index = chunks[chunk].first;
+        std::size_t end = chunk < cut.whole ? index + chunks[chunk].count : cut.count;
+        for (const EntryStorage::Run& run : chunks[chunk].runs)
+            for (std::size_t i = 0; i < run.count && index < end; ++i)
+                list.Put(index++, run[i]);
     });
 }

@@ -1,13 +1,14 @@
-// Reads the records of an open list file into the entry list, on one
-// thread or in chunks on several, with the same entries and the same
-// failures either way.
+// Reads the records of an open list file into the entry list in one pass,
+// with the same entries and the same failures whatever the plan.
 //
-// In chunks it reads twice: first each chunk counts its records, then,
-// with room made for all of them, each parses its records into their
-// places in the list and counts its bytes for the code page. A failure
-// keeps what one thread reading from the start would have kept: the
-// records before a read error, or before the record for which the list
-// had no room; the census counts what that thread would have read.
+// The file is cut into chunks that the threads take one by one from a
+// shared counter; each chunk packs its records into the list's storage as
+// it reads them and counts its bytes for the code page. Then the chunks'
+// entries are put into the list in file order. In order, the whole file is
+// one chunk, read on the caller's thread. A failure keeps what one thread
+// reading from the start would have kept: the records before a read
+// error, or before the record for which the list had no room; the census
+// counts what that thread would have read.
 #pragma once
 
 #include "ReadPlan.h"
@@ -15,14 +16,17 @@
 #include "file/HostFile.h"
 #include "file/ListFile.h"
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <vector>
 
 class ListReader {
   public:
-    // Takes the memory the reading needs; file must outlive this.
-    ListReader(const HostFile& file, ReadPlan plan);
+    // Takes the memory that reading file, of size bytes as far as is
+    // known, needs; file must outlive this.
+    ListReader(const HostFile& file, std::uint64_t size, ReadPlan plan);
 
     // Reads the file's records into list, which is empty; throws as
     // ReadBbsList does, the records before the failure kept.
@@ -30,21 +34,29 @@ class ListReader {
 
     // The census of the bytes read, as one thread reading in order would
     // have read them up to where the reading ended.
-    const CodePageCensus& Census() noexcept;
+    const CodePageCensus& Census() const noexcept { return census_; }
 
   private:
-    struct Tally;
+    struct Chunk;
+    struct Cut;
 
-    void ReadInOrder(EntryList& list);
-    void ReadInChunks(EntryList& list);
-    std::exception_ptr MakeRoom(EntryList& list, std::vector<Tally>& tallies);
-    template <class Body>
-    void EachChunk(std::vector<Tally>& tallies, std::exception_ptr Tally::*failure, Body body);
+    std::uint64_t ChunkStart(std::size_t chunk) const noexcept;
+    std::uint64_t ChunkEnd(std::size_t chunk) const noexcept;
+    std::size_t RunsAtMost(std::size_t chunk) const noexcept;
+    void ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& writer) noexcept;
+    static Cut Fold(const std::vector<Chunk>& chunks, std::size_t maxCount);
+    static Cut CutBefore(const std::vector<Chunk>& chunks, std::size_t count);
+    static Cut MakeRoom(EntryList& list, const std::vector<Chunk>& chunks, Cut cut);
+    void CountBytes(const std::vector<Chunk>& chunks, const Cut& cut);
+    void PutEntries(EntryList& list, std::vector<Chunk>& chunks, const Cut& cut);
 
     const HostFile& file_;
+    std::uint64_t size_;
     ReadPlan plan_;
     std::size_t chunks_;
-    // One for each thread.
-    std::vector<ListFile> windows_;
-    CodePageCensus chunksCensus_;
+    // One for each thread; a deque, as a window holds views of itself.
+    std::deque<ListFile> windows_;
+    // The first chunk known to end the data: those after it need no reading.
+    std::atomic<std::size_t> end_ { 0 };
+    CodePageCensus census_;
 };

@@ -5,14 +5,19 @@
 #include <cstdint>
 
 // The file cut into chunks of chunkBytes (the last one takes the rest),
-// read by up to threads threads; chunkBytes 0 reads the whole file in order
-// on the caller's thread.
+// handed out one by one to up to threads threads; or, for kReadInOrder,
+// the whole file read in order on the caller's thread.
 struct ReadPlan {
     std::size_t threads = 1;
     std::uint64_t chunkBytes = 0;
 
-    // A chunk a thread, with as many threads as cores, at most 8 and no
-    // more than one for each 2 MiB; a file too small for two is read in
-    // order.
+    bool InOrder() const noexcept { return chunkBytes == 0; }
+
+    // As many threads as cores, at most kMaxThreads and no more than one
+    // for each 2 MiB, with several chunks for each thread, so that a
+    // thread held up leaves its last ones to the others; a file too small
+    // for two threads is read in order.
     static ReadPlan For(std::uint64_t fileSize) noexcept;
 };
+
+inline constexpr ReadPlan kReadInOrder {};

@@ -12,13 +12,13 @@ bool RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
     // The line read from the byte before from ends where the first line
     // that begins at or after from begins.
     file_.Restart(from - 1);
-    file_.ReadLine(lines_, 0);
+    file_.ReadLine(0);
     for (;;) {
-        if (file_.Eof())
-            return false;
         std::uint64_t start = file_.Offset();
-        file_.ReadLine(lines_, 0);
-        if (IsBlankLine(lines_[0])) {
+        if (file_.Eof() || start >= to)
+            return false;
+        file_.ReadLine(0);
+        if (IsBlankLine(file_.Lines()[0])) {
             stopped_ = start >= to;
             file_.StartCensus();
             return true;
@@ -29,12 +29,13 @@ bool RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
 bool RecordScanner::Next()
 {
     static_assert(LineHold::kSlots > kRecordLines);
+    const LineHold& lines = file_.Lines();
     while (!stopped_ && !file_.Eof()) {
         ReadLine(0);
-        if (IsCommentLine(lines_[0]) || !IsRecordStart(lines_[0]))
+        if (IsCommentLine(lines[0]) || !IsRecordStart(lines[0]))
             continue;
         for (std::size_t slot = 1; slot < kRecordLines; ++slot)
-            lines_.Clear(slot);
+            file_.ClearLine(slot);
         ReadRecordRest();
         return true;
     }
@@ -49,8 +50,8 @@ void RecordScanner::ReadLine(std::size_t slot)
     // data has ended is asked only past stopFrom_, where the chunk may
     // end, so that the lines before cost no extra test.
     bool mayStop = start >= stopFrom_ && !file_.Eof();
-    file_.ReadLine(lines_, slot);
-    if (mayStop && IsBlankLine(lines_[slot]))
+    file_.ReadLine(slot);
+    if (mayStop && IsBlankLine(file_.Lines()[slot]))
         stopped_ = true;
 }
 
@@ -61,8 +62,8 @@ void RecordScanner::ReadRecordRest()
 {
     for (std::size_t slot = 1;; slot = std::min(slot + 1, kRecordLines)) {
         ReadLine(slot);
-        if (IsBlankLine(lines_[slot])) {
-            lines_.Clear(slot);
+        if (IsBlankLine(file_.Lines()[slot])) {
+            file_.ClearLine(slot);
             return;
         }
     }

@@ -26,8 +26,10 @@ class RecordScanner {
     // The chunk whose bounds lie near from and to: it begins after the
     // first blank line that begins at or after from (at the start of the
     // file for from 0), and ends after the first one that begins at or
-    // after to. False when the data ends before the chunk begins. Moves the
-    // file, whose census then counts from the chunk's start.
+    // after to. False when it holds nothing: the data ends before it
+    // begins, or no blank line begins between from and to, so that it
+    // begins where it ends. Moves the file, whose census then counts from
+    // the chunk's start.
     bool SeekChunk(std::uint64_t from, std::uint64_t to);
 
     // Reads the next record; false at the end of the data or of the chunk.
@@ -37,7 +39,8 @@ class RecordScanner {
     // until the next call.
     RecordView Record() const noexcept
     {
-        return { lines_.Padded(0), lines_.Padded(1), lines_.Padded(2), lines_.Padded(3), lines_.Padded(4) };
+        const LineHold& lines = file_.Lines();
+        return { lines.Padded(0), lines.Padded(1), lines.Padded(2), lines.Padded(3), lines.Padded(4) };
     }
 
     // After Next gave false: whether a Ctrl-Z ended the data.
@@ -48,7 +51,6 @@ class RecordScanner {
     void ReadRecordRest();
 
     ListFile& file_;
-    LineHold lines_;
     std::uint64_t stopFrom_ = std::numeric_limits<std::uint64_t>::max();
     bool stopped_ = false;
 };

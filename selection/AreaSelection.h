@@ -5,7 +5,7 @@
 
 // The text of the entry's phone number before its first "-"; empty when
 // there is none or the number begins with it.
-std::string_view AreaCodeOf(const TBBS& entry) noexcept;
+std::string_view AreaCodeOf(EntryView entry) noexcept;
 
 // Keeps the entries whose area code stands anywhere in areaLine; returns
 // the count kept.

@@ -18,7 +18,7 @@ inline constexpr std::size_t kEntriesPerThread = 32768;
 // so. Gives for each index whether test was true for its entry.
 template <class Test> std::vector<std::uint8_t> Marks(const EntryList& list, Test test, std::size_t threads = 0)
 {
-    static_assert(std::is_nothrow_invocable_r_v<bool, Test&, const TBBS&>, "test must be noexcept");
+    static_assert(std::is_nothrow_invocable_r_v<bool, Test&, EntryView>, "test must be noexcept");
     std::size_t count = static_cast<std::size_t>(list.Count());
     std::vector<std::uint8_t> marks(count);
     if (threads == 0)

@@ -9,15 +9,12 @@ String255 MakeKeyword(std::string_view typed) noexcept
     return UpperCaseAscii(TrimRight(CopyText(typed, 1, kMaxShortString)));
 }
 
-bool SummaryHolds(const TBBS& entry, std::string_view keyword) noexcept
+bool SummaryHolds(EntryView entry, std::string_view keyword) noexcept
 {
-    for (const auto& line : entry.Summary)
-        if (HoldsIgnoringCase(line, keyword))
-            return true;
-    return false;
+    return entry.AnySummaryLine([keyword](std::string_view line) { return HoldsIgnoringCase(line, keyword); });
 }
 
 int SelectByKeyword(EntryList& list, std::string_view keyword)
 {
-    return KeepIf(list, [keyword](const TBBS& entry) noexcept { return SummaryHolds(entry, keyword); });
+    return KeepIf(list, [keyword](EntryView entry) noexcept { return SummaryHolds(entry, keyword); });
 }

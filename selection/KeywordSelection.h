@@ -8,7 +8,7 @@ String255 MakeKeyword(std::string_view typed) noexcept;
 
 // True when keyword lies within one of the four summary lines, the case of
 // a to z aside.
-bool SummaryHolds(const TBBS& entry, std::string_view keyword) noexcept;
+bool SummaryHolds(EntryView entry, std::string_view keyword) noexcept;
 
 // Keeps the entries whose summary holds keyword; returns the count kept.
 int SelectByKeyword(EntryList& list, std::string_view keyword);

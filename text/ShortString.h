@@ -43,25 +43,6 @@ template <std::size_t N = kMaxShortString> class ShortString {
             std::memmove(bytes_, text.data(), length_);
     }
 
-    // As Assign, for a text followed by readable bytes up to N in all and
-    // apart from this string: it copies in blocks of fixed size, which the
-    // compiler turns into wide moves, where a copy of variable size costs a
-    // call or a slow string move. Blocks may reach past length, never past
-    // N.
-    void AssignPadded(const char* text, std::size_t length) noexcept
-    {
-        std::size_t count = length < N ? length : N;
-        if constexpr (N > kBlock) {
-            for (std::size_t at = 0; at < count; at += kBlock) {
-                std::size_t from = at + kBlock <= N ? at : N - kBlock;
-                std::memcpy(bytes_ + from, text + from, kBlock);
-            }
-        } else {
-            std::memcpy(bytes_, text, N);
-        }
-        length_ = static_cast<std::uint8_t>(count);
-    }
-
     ShortString& operator=(std::string_view text) noexcept
     {
         Assign(text);
@@ -103,7 +84,6 @@ template <std::size_t N = kMaxShortString> class ShortString {
     char At(std::size_t p) const noexcept { return bytes_[p - 1]; }
 
   private:
-    static constexpr std::size_t kBlock = 32;
     std::uint8_t length_;
     char bytes_[N];
 };

@@ -4,8 +4,7 @@
 
 std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept
 {
-    constexpr std::size_t kMost = 8;
     std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
-    std::size_t worth = perThread == 0 ? kMost : work / perThread;
-    return std::clamp<std::size_t>(worth, 1, std::min(cores, kMost));
+    std::size_t worth = perThread == 0 ? kMaxThreads : work / perThread;
+    return std::clamp<std::size_t>(worth, 1, std::min(cores, kMaxThreads));
 }

@@ -10,13 +10,13 @@
 #include <thread>
 #include <type_traits>
 
-// The most threads ForEachPart runs, the caller's included.
+// The most threads any work runs on, the caller's included.
 inline constexpr std::size_t kMaxThreads = 16;
 
 // The threads worth starting for work of the given size when each thread
 // should have at least perThread of it: as many as the machine has cores,
-// at most 8, and one for small work, where starting threads costs more
-// than it saves.
+// at most kMaxThreads, and one for small work, where starting threads
+// costs more than it saves.
 std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept;
 
 // Starts one of ForEachPart's helper threads; tests give one that fails.

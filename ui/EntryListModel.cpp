@@ -59,7 +59,7 @@ QMimeData* EntryListModel::mimeData(const QModelIndexList& indexes) const
 
 QString EntryListModel::PlainText(int row) const
 {
-    const TBBS& entry = entries_.Entry(row);
+    const TBBS entry = entries_.Entry(row);
     QStringList lines { ToScreen(entry.Name, page_), ToScreen(entry.Phone, page_),
         ToScreen(entry.Mail, page_) };
     std::size_t summaryLines = entry.Summary.size();

@@ -302,7 +302,7 @@ void TMainForm::ShowDetails()
         BaudrateList->clear();
         return;
     }
-    const TBBS& entry = Entries().Entry(index);
+    const TBBS entry = Entries().Entry(index);
     TelefoonPanel->setText(Panel(entry.Phone, ListPage()));
     MailPanel->setText(Panel(entry.Mail, ListPage()));
     StatusPanel->setText(Panel(StatusText(entry.StatusCode), ListPage()));
@@ -325,7 +325,7 @@ void TMainForm::ListBox1DblClick(QObject*)
 {
     KeysBackTo keys(ListBox1);
     // The list box raises no double-click where no entry is selected.
-    const TBBS& entry = Entries().Entry(ListBox1->ItemIndex());
+    const TBBS entry = Entries().Entry(ListBox1->ItemIndex());
     QString text;
     for (const auto& line : entry.Summary)
         text += ListText(line) + u'\n';

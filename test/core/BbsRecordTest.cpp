@@ -1,6 +1,6 @@
 #include "Support.h"
 
-#include "entries/Bbs.h"
+#include "entries/PackedEntry.h"
 
 #include <gtest/gtest.h>
 

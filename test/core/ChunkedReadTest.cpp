@@ -42,56 +42,6 @@ std::string Fixture()
         + Summary("2:280/9", "laatste idee\x89n zonder regeleinde");
 }
 
-// The entries a reading kept, its failure's message, if any, and the code
-// page it told.
-struct Reading {
-    std::vector<TBBS> entries;
-    std::string failure;
-    CodePage page;
-};
-
-// Into list, whose blocks the reader reuses: fresh ones for each of
-// thousands of readings would cost more than the readings.
-Reading Read(const std::string& path, ReadPlan plan, EntryList& list)
-{
-    Reading reading;
-    RecordingObserver observer;
-    try {
-        ReadBbsList(list, path, observer, plan);
-    } catch (const std::exception& error) {
-        reading.failure = error.what();
-    }
-    for (int i = 0; i < list.Count(); ++i)
-        reading.entries.push_back(list.Entry(i));
-    EXPECT_EQ(observer.events.back(), "status: BBS'en: " + std::to_string(list.Count()));
-    EXPECT_EQ(observer.pages.size(), 1u);
-    reading.page = observer.pages.at(0).page;
-    return reading;
-}
-
-// Field by field; the first difference as text, or empty.
-std::string Difference(const Reading& got, const Reading& want)
-{
-    if (got.failure != want.failure)
-        return "failure \"" + got.failure + "\", not \"" + want.failure + "\"";
-    if (got.page != want.page)
-        return "another code page";
-    if (got.entries.size() != want.entries.size())
-        return std::to_string(got.entries.size()) + " entries, not " + std::to_string(want.entries.size());
-    for (std::size_t i = 0; i < got.entries.size(); ++i) {
-        const TBBS& a = got.entries[i];
-        const TBBS& b = want.entries[i];
-        bool same = a.Name == b.Name && a.Phone == b.Phone && a.EmulationCode == b.EmulationCode
-            && a.StatusCode == b.StatusCode && a.SpeedCodes == b.SpeedCodes && a.OnlineFlags == b.OnlineFlags
-            && a.Mail == b.Mail;
-        for (std::size_t line = 0; line < a.Summary.size(); ++line)
-            same = same && a.Summary[line] == b.Summary[line];
-        if (!same)
-            return "entry " + std::to_string(i) + " (" + std::string(b.Name.View()) + ") differs";
-    }
-    return {};
-}
-
 constexpr ReadPlan kOneThread {};
 
 } // namespace
@@ -100,7 +50,7 @@ TEST(ChunkedRead, TheFixtureHoldsWhatItShould)
 {
     TempDir dir;
     EntryList list;
-    Reading reading = Read(dir.Write("list.lst", Fixture()), kOneThread, list);
+    Reading reading = ReadByPlan(dir.Write("list.lst", Fixture()), kOneThread, list);
     std::vector<std::string> names;
     for (const TBBS& entry : reading.entries)
         names.emplace_back(entry.Name.View());
@@ -130,7 +80,7 @@ TEST(ChunkedRead, EveryCutGivesTheSameEntries)
     EntryList list;
     for (const std::string& file : files) {
         std::string path = dir.Write("list.lst", file);
-        Reading want = Read(path, kOneThread, list);
+        Reading want = ReadByPlan(path, kOneThread, list);
         ASSERT_EQ(
             want.page, &file == files ? CodePage::Cp850 : CodePage::Windows1252); // the DOS words after it
         std::vector<ReadPlan> plans;
@@ -139,7 +89,7 @@ TEST(ChunkedRead, EveryCutGivesTheSameEntries)
         for (std::uint64_t chunk = 2; chunk <= file.size(); ++chunk)
             plans.push_back({ 1 + chunk % 2, chunk });
         for (ReadPlan plan : plans)
-            ASSERT_EQ(Difference(Read(path, plan, list), want), "")
+            ASSERT_EQ(Difference(ReadByPlan(path, plan, list), want), "")
                 << plan.threads << " threads, chunks of " << plan.chunkBytes
                 << ", Ctrl-Z: " << (&file != files);
     }
@@ -161,11 +111,11 @@ TEST(ChunkedRead, AFailedReadKeepsWhatTheReaderInOrderKeeps)
     EntryList list;
     for (std::uint64_t failAt : offsets) {
         HostFileFault failing(path, HostFileFault::ReadFrom { failAt, EIO });
-        Reading want = Read(path, kOneThread, list);
+        Reading want = ReadByPlan(path, kOneThread, list);
         ASSERT_EQ(want.failure, "I/O error 100"); // the end, too, is known by a read
         for (std::uint64_t chunk : { std::uint64_t { 3 }, std::max<std::uint64_t>(failAt, 2) - 1,
                  std::max<std::uint64_t>(failAt, 1), failAt + 1 })
-            ASSERT_EQ(Difference(Read(path, { 2, chunk }, list), want), "")
+            ASSERT_EQ(Difference(ReadByPlan(path, { 2, chunk }, list), want), "")
                 << "failing at " << failAt << ", chunks of " << chunk;
     }
 }
@@ -180,14 +130,14 @@ TEST(ChunkedRead, ChunksLongerThanTheirWindowsReadTheSame)
     TempDir dir;
     std::string path = dir.Write("list.lst", bytes);
     EntryList list;
-    Reading want = Read(path, kOneThread, list);
+    Reading want = ReadByPlan(path, kOneThread, list);
     ASSERT_GT(want.entries.size(), 4000u);
     for (ReadPlan plan : { ReadPlan { 3, 500009 }, ReadPlan { 8, 100003 } })
-        EXPECT_EQ(Difference(Read(path, plan, list), want), "") << plan.threads << " threads";
+        EXPECT_EQ(Difference(ReadByPlan(path, plan, list), want), "") << plan.threads << " threads";
     HostFileFault failing(path, HostFileFault::ReadFrom { 777777, EIO });
-    want = Read(path, kOneThread, list);
+    want = ReadByPlan(path, kOneThread, list);
     ASSERT_EQ(want.failure, "I/O error 100");
-    EXPECT_EQ(Difference(Read(path, { 8, 100003 }, list), want), "");
+    EXPECT_EQ(Difference(ReadByPlan(path, { 8, 100003 }, list), want), "");
 }
 
 // A list with room for fewer entries than the file holds keeps as many as
@@ -198,11 +148,45 @@ TEST(ChunkedRead, AFullListKeepsTheEntriesItHasRoomFor)
     std::string path = dir.Write("list.lst", Fixture());
     for (std::size_t room : { 0, 1, 5, 7, 8 }) {
         EntryList list(room);
-        Reading want = Read(path, kOneThread, list);
+        Reading want = ReadByPlan(path, kOneThread, list);
         EXPECT_EQ(want.failure, room < 8 ? "Unable to insert a line" : "");
         EXPECT_EQ(want.entries.size(), room);
         for (std::uint64_t chunk : { 1, 40, 333 })
-            EXPECT_EQ(Difference(Read(path, { 3, chunk }, list), want), "")
+            EXPECT_EQ(Difference(ReadByPlan(path, { 3, chunk }, list), want), "")
                 << "room " << room << ", chunks of " << chunk;
+    }
+}
+
+// A list with room for fewer entries than the file holds, and a read that
+// fails: whichever comes first in file order is the failure, as the reader
+// in order meets it, however the chunks fall. A read that fails right
+// after the last entry the list has room for comes first.
+TEST(ChunkedRead, TheFirstFailureInFileOrderCounts)
+{
+    TempDir dir;
+    std::string bytes = Fixture();
+    std::string path = dir.Write("list.lst", bytes);
+    const std::uint64_t third = bytes.find(Start("Drie")); // after two entries
+    const std::uint64_t last = bytes.find(Start("Negen")); // after seven
+    struct Case {
+        std::size_t room;
+        std::uint64_t failAt;
+        std::string failure;
+    };
+    const Case cases[] = {
+        { 1, third, "Unable to insert a line" },
+        { 2, third, "I/O error 100" },
+        { 6, last, "Unable to insert a line" },
+        { 7, last, "I/O error 100" },
+        { 8, last, "I/O error 100" },
+    };
+    for (const Case& c : cases) {
+        EntryList list(c.room);
+        HostFileFault failing(path, HostFileFault::ReadFrom { c.failAt, EIO });
+        Reading want = ReadByPlan(path, kOneThread, list);
+        EXPECT_EQ(want.failure, c.failure) << "room " << c.room << ", failing at " << c.failAt;
+        for (std::uint64_t chunk : { 1, 40, 333 })
+            EXPECT_EQ(Difference(ReadByPlan(path, { 3, chunk }, list), want), "")
+                << "room " << c.room << ", failing at " << c.failAt << ", chunks of " << chunk;
     }
 }

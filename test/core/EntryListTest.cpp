@@ -47,12 +47,12 @@ TEST(EntryList, KeepIfKeepsTheOrderOfWhatItKeeps)
     EntryList list;
     for (std::string_view name : { "k1", "d1", "d2", "k2", "k3", "d3" })
         list.Append(Named(name));
-    EXPECT_EQ(KeepIf(list, [](const TBBS& e) noexcept { return e.Name.At(1) == 'k'; }), 3);
+    EXPECT_EQ(KeepIf(list, [](EntryView e) noexcept { return e.Name().front() == 'k'; }), 3);
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Text(0), "k1");
     EXPECT_EQ(list.Text(1), "k2");
     EXPECT_EQ(list.Text(2), "k3");
-    EXPECT_EQ(KeepIf(list, [](const TBBS&) noexcept { return false; }), 0);
+    EXPECT_EQ(KeepIf(list, [](EntryView) noexcept { return false; }), 0);
 }
 
 // Enough entries for three blocks of the list: deleting and keeping move
@@ -70,7 +70,7 @@ TEST(EntryList, DeleteAndKeepIfAcrossBlocks)
         list.Delete(index);
         expected.erase(expected.begin() + index);
     }
-    KeepIf(list, [](const TBBS& e) noexcept { return (e.Name.View().back() - '0') % 3 != 0; });
+    KeepIf(list, [](EntryView e) noexcept { return (e.Name().back() - '0') % 3 != 0; });
     std::erase_if(expected, [](int i) { return i % 10 % 3 == 0; });
     ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
     for (int i = 0; i < list.Count(); ++i)

@@ -1,3 +1,5 @@
+#include "Support.h"
+
 #include "selection/FindEntry.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ TEST(FindEntry, LooksInNamePhoneMailAndTheFourSummaryLines)
         { "POLDERLICHT BBS PLUS", false },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EntryHolds(entry, c.text), c.holds) << c.text;
+        EXPECT_EQ(EntryHolds(Packed(entry), c.text), c.holds) << c.text;
 }
 
 TEST(FindEntry, SearchesOnFromAfterTheCurrentOneWrappingOnce)

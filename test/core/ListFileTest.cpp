@@ -15,11 +15,11 @@ std::vector<std::string> LinesOf(std::string_view bytes)
     TempDir dir;
     HostFile host(dir.Write("lines.lst", bytes));
     ListFile file(host);
-    LineHold hold;
+    const LineHold& hold = file.Lines();
     std::vector<std::string> lines;
     while (!file.Eof()) {
         std::size_t slot = lines.size() % LineHold::kSlots;
-        file.ReadLine(hold, slot);
+        file.ReadLine(slot);
         lines.emplace_back(hold[slot]);
         for (std::size_t back = 1; back < LineHold::kSlots && back < lines.size(); ++back) {
             std::size_t i = lines.size() - 1 - back;
@@ -30,7 +30,7 @@ std::vector<std::string> LinesOf(std::string_view bytes)
         }
     }
     // Past the end every line read is empty and the end stays.
-    file.ReadLine(hold, 0);
+    file.ReadLine(0);
     EXPECT_TRUE(hold[0].empty());
     EXPECT_TRUE(file.Eof());
     return lines;

@@ -1,3 +1,5 @@
+#include "Support.h"
+
 #include "selection/AreaSelection.h"
 #include "selection/CaselessSearch.h"
 #include "selection/EntryMarks.h"
@@ -20,17 +22,17 @@ std::unique_ptr<TBBS> Entry(
     return entry;
 }
 
-std::vector<const TBBS*> Entries(const EntryList& list)
+std::vector<TBBS> Entries(const EntryList& list)
 {
-    std::vector<const TBBS*> entries;
+    std::vector<TBBS> entries;
     for (int i = 0; i < list.Count(); ++i)
-        entries.push_back(&list.Entry(i));
+        entries.push_back(list.Entry(i));
     return entries;
 }
 
 // The selection as a visit from the last item down to the first that
 // deletes each item it does not keep.
-std::vector<const TBBS*> VisitDownwards(EntryList& list, const std::function<bool(const TBBS&)>& keep)
+std::vector<TBBS> VisitDownwards(EntryList& list, const std::function<bool(const TBBS&)>& keep)
 {
     for (int i = list.Count() - 1; i >= 0; --i)
         if (!keep(list.Entry(i)))
@@ -55,19 +57,19 @@ void FillTwin(EntryList& a, EntryList& b, std::size_t count)
     }
 }
 
-std::vector<std::string> Phones(const std::vector<const TBBS*>& entries)
+std::vector<std::string> Phones(const std::vector<TBBS>& entries)
 {
     std::vector<std::string> phones;
-    for (const TBBS* e : entries)
-        phones.emplace_back(e->Phone.View());
+    for (const TBBS& e : entries)
+        phones.emplace_back(e.Phone.View());
     return phones;
 }
 
-std::vector<std::string> NamesOf(const std::vector<const TBBS*>& entries)
+std::vector<std::string> NamesOf(const std::vector<TBBS>& entries)
 {
     std::vector<std::string> names;
-    for (const TBBS* e : entries)
-        names.emplace_back(e->Name.View());
+    for (const TBBS& e : entries)
+        names.emplace_back(e.Name.View());
     return names;
 }
 
@@ -110,7 +112,7 @@ TEST(KeywordSelection, LooksInEachOfTheFourSummaryLines)
             "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", false }, // 51 characters
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SummaryHolds(*Entry("e", "0", c.summary), c.keyword), c.holds) << c.keyword;
+        EXPECT_EQ(SummaryHolds(Packed(*Entry("e", "0", c.summary)), c.keyword), c.holds) << c.keyword;
 }
 
 TEST(AreaSelection, TheAreaCodeIsThePhoneBeforeItsFirstDash)
@@ -127,7 +129,7 @@ TEST(AreaSelection, TheAreaCodeIsThePhoneBeforeItsFirstDash)
         { "01234567890123-", "01234567890123" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AreaCodeOf(*Entry("e", c.phone)), c.want) << c.phone;
+        EXPECT_EQ(AreaCodeOf(Packed(*Entry("e", c.phone))), c.want) << c.phone;
 }
 
 TEST(AreaSelection, KeepsEntriesWhoseCodeStandsAnywhereInTheLine)
@@ -148,11 +150,11 @@ TEST(Selections, OnePassEqualsTheDownwardVisit)
 {
     EntryList fast, reference;
     FillTwin(fast, reference, 2000);
-    auto keyword = [](const TBBS& e) { return SummaryHolds(e, "BB"); };
-    auto area = [](const TBBS& e) { return TextPos(AreaCodeOf(e), "020 020 0294 0297") != 0; };
+    auto keyword = [](const TBBS& e) { return SummaryHolds(Packed(e), "BB"); };
+    auto area = [](const TBBS& e) { return TextPos(AreaCodeOf(Packed(e)), "020 020 0294 0297") != 0; };
 
     int kept = SelectByKeyword(fast, "BB");
-    std::vector<const TBBS*> expected = VisitDownwards(reference, keyword);
+    std::vector<TBBS> expected = VisitDownwards(reference, keyword);
     ASSERT_GT(kept, 0);
     ASSERT_LT(kept, 2000);
     EXPECT_EQ(kept, static_cast<int>(expected.size()));
@@ -193,11 +195,12 @@ TEST(KeywordSelection, SearchingInPlaceEqualsSearchingACapitalisedCopy)
 // machine has the cores, and shorter ones forced onto several threads.
 TEST(Selections, TestsOnThreadsKeepWhatOneThreadKeeps)
 {
-    auto keywordBefore = [](const TBBS& e) noexcept {
-        return std::any_of(e.Summary.begin(), e.Summary.end(),
-            [](const ShortString<50>& line) { return TextPos("BB", UpperCaseAscii(line)) != 0; });
+    auto keywordBefore = [](EntryView e) noexcept {
+        const std::size_t lines[] = { 0, 1, 2, 3 };
+        return std::any_of(std::begin(lines), std::end(lines),
+            [e](std::size_t line) { return TextPos("BB", UpperCaseAscii(e.Summary(line))) != 0; });
     };
-    auto area = [](const TBBS& e) noexcept { return TextPos(AreaCodeOf(e), "020 020 0294 0297") != 0; };
+    auto area = [](EntryView e) noexcept { return TextPos(AreaCodeOf(e), "020 020 0294 0297") != 0; };
     {
         EntryList shared, alone;
         FillTwin(shared, alone, 70000);

@@ -1,5 +1,7 @@
 #include "Support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,45 @@ void ReadQuietly(EntryList& list, const std::string& path)
 {
     RecordingObserver observer;
     ReadBbsList(list, path, observer);
+}
+
+Reading ReadByPlan(const std::string& path, ReadPlan plan, EntryList& list)
+{
+    Reading reading;
+    RecordingObserver observer;
+    try {
+        ReadBbsList(list, path, observer, plan);
+    } catch (const std::exception& error) {
+        reading.failure = error.what();
+    }
+    for (int i = 0; i < list.Count(); ++i)
+        reading.entries.push_back(list.Entry(i));
+    EXPECT_EQ(observer.events.back(), "status: BBS'en: " + std::to_string(list.Count()));
+    EXPECT_EQ(observer.pages.size(), 1u);
+    reading.page = observer.pages.at(0).page;
+    return reading;
+}
+
+std::string Difference(const Reading& got, const Reading& want)
+{
+    if (got.failure != want.failure)
+        return "failure \"" + got.failure + "\", not \"" + want.failure + "\"";
+    if (got.page != want.page)
+        return "another code page";
+    if (got.entries.size() != want.entries.size())
+        return std::to_string(got.entries.size()) + " entries, not " + std::to_string(want.entries.size());
+    for (std::size_t i = 0; i < got.entries.size(); ++i) {
+        const TBBS& a = got.entries[i];
+        const TBBS& b = want.entries[i];
+        bool same = a.Name == b.Name && a.Phone == b.Phone && a.EmulationCode == b.EmulationCode
+            && a.StatusCode == b.StatusCode && a.SpeedCodes == b.SpeedCodes && a.OnlineFlags == b.OnlineFlags
+            && a.Mail == b.Mail;
+        for (std::size_t line = 0; line < a.Summary.size(); ++line)
+            same = same && a.Summary[line] == b.Summary[line];
+        if (!same)
+            return "entry " + std::to_string(i) + " (" + std::string(b.Name.View()) + ") differs";
+    }
+    return {};
 }
 
 NoFreeDescriptors::NoFreeDescriptors()

@@ -60,12 +60,38 @@ std::string Record(std::initializer_list<std::string> lines);
 
 std::vector<std::string> Names(const EntryList& list);
 
+// An entry packed as the list keeps it, for the tests of what is asked of
+// one entry alone.
+class Packed {
+  public:
+    explicit Packed(const TBBS& entry) noexcept { PackEntry(entry, bytes_.data()); }
+    operator EntryView() const noexcept { return EntryView(bytes_.data()); } // NOLINT: a view of it
+
+  private:
+    std::array<unsigned char, kPackingRoom> bytes_;
+};
+
 // Online flags from a pattern of "1" (set) and other characters (clear),
 // flag 1 first; flags past the pattern are clear.
 std::array<bool, 8> FlagsOf(std::string_view pattern);
 
 // Reads path into list with a recording observer that is thrown away.
 void ReadQuietly(EntryList& list, const std::string& path);
+
+// The entries a reading kept, its failure's message, if any, and the code
+// page it told.
+struct Reading {
+    std::vector<TBBS> entries;
+    std::string failure;
+    CodePage page;
+};
+
+// Reads path by plan into list, whose blocks the reader reuses: fresh ones
+// for each of thousands of readings would cost more than the readings.
+Reading ReadByPlan(const std::string& path, ReadPlan plan, EntryList& list);
+
+// Field by field; the first difference as text, or empty.
+std::string Difference(const Reading& got, const Reading& want);
 
 // While it lives, opening any file fails with EMFILE. UBSan's type check
 // needs a pipe the first time it meets a class, so run the code under test

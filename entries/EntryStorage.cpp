@@ -1,0 +1,59 @@
+#include "EntryStorage.h"
+
+#include "PackedEntry.h"
+
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+unsigned char* EntryStorage::Writer::Room()
+{
+    if (block_ == nullptr
+        || static_cast<std::size_t>(reinterpret_cast<unsigned char*>(places_) - at_)
+            < kPackingRoom + sizeof(std::uint32_t)) {
+        block_ = at_ = storage_->TakeBlock();
+        places_ = reinterpret_cast<std::uint32_t*>(block_ + kBlockBytes);
+    }
+    return at_;
+}
+
+void EntryStorage::BlockDelete::operator()(unsigned char* block) const noexcept
+{
+    ::operator delete (block, std::align_val_t { kBlockBytes });
+}
+
+unsigned char* EntryStorage::TakeBlock()
+{
+    std::lock_guard hold(lock_);
+    if (used_ == blocks_.size()) {
+        // Room for it first, so that a failure leaves no block unowned.
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.emplace_back(
+            static_cast<unsigned char*>(::operator new (kBlockBytes, std::align_val_t { kBlockBytes })));
+#if defined(MADV_HUGEPAGE)
+        ::madvise(blocks_.back().get(), kBlockBytes, MADV_HUGEPAGE); // a hint; without it the list is only slower
+#endif
+    }
+    return blocks_[used_++].get();
+}
+
+void EntryStorage::Recycle() noexcept
+{
+    std::lock_guard hold(lock_);
+    used_ = 0;
+}
+
+void EntryStorage::ReleaseSpare() noexcept
+{
+    std::lock_guard hold(lock_);
+    blocks_.resize(used_);
+}
+
+void EntryStorage::Clear() noexcept
+{
+    std::lock_guard hold(lock_);
+    blocks_.clear();
+    used_ = 0;
+}
