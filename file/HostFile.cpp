@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,26 @@ ssize_t Interrupted() noexcept
 {
     errno = EINTR;
     return -1;
+}
+
+std::int64_t Nanoseconds(const timespec& time) noexcept
+{
+    return std::int64_t { time.tv_sec } * 1'000'000'000 + time.tv_nsec;
+}
+
+// The clock the host stamps file changes with, and its tick.
+std::int64_t StampClock() noexcept
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return Nanoseconds(now);
+}
+
+std::int64_t StampTick() noexcept
+{
+    timespec tick {};
+    ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+    return std::max<std::int64_t>(Nanoseconds(tick), 1);
 }
 
 } // namespace
@@ -60,6 +81,33 @@ HostFile::~HostFile()
         ::close(fd_);
 }
 
+std::optional<FileVersion> HostFile::Version() const noexcept
+{
+    static const std::int64_t tick = StampTick();
+    for (int round = 0;; ++round) {
+        std::int64_t now = StampClock();
+        struct stat info { };
+        if (::fstat(fd_, &info) != 0)
+            return std::nullopt;
+        FileVersion version { static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim) };
+        // A change stamped by the clock in its current tick carries now, as
+        // a change later in the tick would. Any other time is safe: after
+        // an earlier one a change carries a later time; a later one is a
+        // host that stamps a change after its time was asked with a time
+        // later still, or a clock set back, from which a change now
+        // differs anyway.
+        if (version.changed != now || round == 3)
+            return version;
+        // The next tick, looked for in small steps: on average half a tick
+        // away.
+        for (int step = 0; step < 64 && StampClock() == now; ++step) {
+            timespec pause { 0, static_cast<long>(tick / 16) };
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+}
+
 long HostFile::Read(char* buffer, std::size_t size) noexcept
 {
     long got = ReadAt(buffer, size, position_);
@@ -72,6 +120,7 @@ long HostFile::Read(char* buffer, std::size_t size) noexcept
 
 long HostFile::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) const noexcept
 {
+    HostFileFault::BeforeRead(faults_);
     if (offset >= faults_.readFrom) {
         errno = faults_.readError;
         return -1;

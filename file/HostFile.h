@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A regular file after following links. Directories, FIFOs, devices and
@@ -17,6 +18,18 @@ bool IsOrdinaryFile(const std::string& path) noexcept;
 // name cannot be looked up (ENOENT, ENOTDIR, ENAMETOOLONG, EACCES, ...),
 // ENOENT when it names something other than a regular file.
 int OrdinaryFileError(const std::string& path) noexcept;
+
+// What tells one state of a file from another: which file it is, its size
+// and the times of its last change. Equal before and after a reading, the
+// reading saw one state of the file.
+struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+    std::int64_t changed = 0;
+    friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
 
 class HostFile {
   public:
@@ -32,6 +45,15 @@ class HostFile {
     int Error() const noexcept { return error_; }
     // The size when it was opened.
     std::uint64_t Size() const noexcept { return size_; }
+
+    // The version of the open file, taken so that any later change shows
+    // in a version taken after it: a change in the same tick of the clock
+    // that stamps changes could carry the same time, so for a file changed
+    // within the current tick this waits for the next one, a few
+    // milliseconds. A file system whose times are coarser than the tick
+    // (FAT's two seconds) can hide a change within that time. Empty when
+    // the host cannot tell.
+    std::optional<FileVersion> Version() const noexcept;
 
     // Reads up to size bytes from where the last Read ended; 0 at the end
     // of the file, -1 on a read error with the host's errno in Error().

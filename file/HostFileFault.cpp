@@ -2,10 +2,59 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+class HostFileFault::Rewrites {
+  public:
+    Rewrites(std::string path, std::vector<Rewrite> rewrites)
+        : path_(std::move(path))
+        , rewrites_(std::move(rewrites))
+    {
+    }
+
+    // Counts a read, and makes the rewrites it sets off, on the thread
+    // that reads; reads on other threads go on meanwhile.
+    void BeforeRead() noexcept
+    {
+        std::uint64_t read = reads_.fetch_add(1) + 1;
+        for (const Rewrite& rewrite : rewrites_) {
+            if (rewrite.atRead == read && Make(rewrite.bytes))
+                made_.fetch_add(1);
+        }
+    }
+
+    std::uint64_t Reads() const noexcept { return reads_.load(); }
+    std::size_t Made() const noexcept { return made_.load(); }
+
+  private:
+    // Whether the file now holds bytes.
+    bool Make(const std::string& bytes) const noexcept
+    {
+        int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            ssize_t put = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+            if (put <= 0)
+                break;
+            written += static_cast<std::size_t>(put);
+        }
+        bool made = written == bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+        ::close(fd);
+        return made;
+    }
+
+    std::string path_;
+    std::vector<Rewrite> rewrites_;
+    std::atomic<std::uint64_t> reads_ { 0 };
+    std::atomic<std::size_t> made_ { 0 };
+};
 
 namespace {
 
@@ -46,7 +95,14 @@ HostFileFault::HostFileFault(const std::string& path, Interrupt)
 {
 }
 
+HostFileFault::HostFileFault(const std::string& path, std::vector<Rewrite> rewrites)
+    : HostFileFault(
+        path, Kind::Rewrite, Faults { .rewrites = std::make_shared<Rewrites>(path, std::move(rewrites)) })
+{
+}
+
 HostFileFault::HostFileFault(const std::string& path, Kind kind, Faults faults)
+    : rewrites_(faults.rewrites)
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
@@ -89,7 +145,26 @@ HostFileFault::Faults HostFileFault::For(const std::string& path) noexcept
         case Kind::Interrupt:
             found.interruptReads = true;
             break;
+        case Kind::Rewrite:
+            found.rewrites = standing.faults.rewrites;
+            break;
         }
     }
     return found;
+}
+
+void HostFileFault::BeforeRead(const Faults& faults) noexcept
+{
+    if (faults.rewrites)
+        faults.rewrites->BeforeRead();
+}
+
+std::uint64_t HostFileFault::Reads() const noexcept
+{
+    return rewrites_ ? rewrites_->Reads() : 0;
+}
+
+std::size_t HostFileFault::RewritesMade() const noexcept
+{
+    return rewrites_ ? rewrites_->Made() : 0;
 }

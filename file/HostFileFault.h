@@ -15,6 +15,12 @@
 //       Every read of the file is first interrupted by a signal (EINTR)
 //       before it reads anything, as on a slow or network file system;
 //       the readers try again and read as without the fault.
+//   HostFileFault changing(path, { { 3, newBytes } });
+//       The third read of the file, counting every read of every handle
+//       from when the fault is made, first rewrites the file in place
+//       with newBytes, as a copy onto it would: the same file, its bytes
+//       from the start replaced and its size theirs. Several rewrites of
+//       one fault happen in the order of their reads.
 //
 // The fault holds while the object lives and is removed when it dies. It
 // names the file itself (device and inode, taken when the fault is made),
@@ -26,8 +32,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 class HostFileFault {
   public:
@@ -39,12 +47,24 @@ class HostFileFault {
         int error;
     };
     struct Interrupt { };
+    struct Rewrite {
+        std::uint64_t atRead; // from 1
+        std::string bytes;
+    };
 
     // Throws std::runtime_error when path names no file.
     HostFileFault(const std::string& path, Open fault);
     HostFileFault(const std::string& path, ReadFrom fault);
     HostFileFault(const std::string& path, Interrupt fault);
+    HostFileFault(const std::string& path, std::vector<Rewrite> rewrites);
     ~HostFileFault();
+
+    // For rewrites: the reads counted so far, and the rewrites made.
+    std::uint64_t Reads() const noexcept;
+    std::size_t RewritesMade() const noexcept;
+
+    // The rewrites of one fault and the reads that set them off.
+    class Rewrites;
     HostFileFault(const HostFileFault&) = delete;
     HostFileFault& operator=(const HostFileFault&) = delete;
 
@@ -54,13 +74,20 @@ class HostFileFault {
         std::uint64_t readFrom = UINT64_MAX;
         int readError = 0;
         bool interruptReads = false;
+        std::shared_ptr<Rewrites> rewrites = nullptr;
     };
     // Cheap while no fault stands: no lock and no system call.
     static Faults For(const std::string& path) noexcept;
 
+    // The host's file layer calls this before each read of a file opened
+    // with faults.
+    static void BeforeRead(const Faults& faults) noexcept;
+
     // The kinds of fault; one of each kind counts for a file.
-    enum class Kind { Open, ReadFrom, Interrupt };
+    enum class Kind { Open, ReadFrom, Interrupt, Rewrite };
 
   private:
     HostFileFault(const std::string& path, Kind kind, Faults faults);
+
+    std::shared_ptr<Rewrites> rewrites_;
 };

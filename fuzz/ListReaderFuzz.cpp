@@ -1,16 +1,23 @@
 // Reads the input as a list file, in order and cut into chunks on several
 // threads, and compares every field of every entry of both with a plain
 // second reading of the same rules, and the code pages the two decided;
-// then walks every entry through the display texts.
+// then walks every entry through the display texts. Then, at places that
+// bytes of the input pick: in chunks with reads failing from a byte on, it
+// must give what the reading in order gives with that failure; and while
+// the file is rewritten in place at a read (its bytes turned round, cut
+// short or grown), the entries of the version it ends as.
 #include "MemoryFile.h"
 #include "PlainListReader.h"
 
 #include "entries/DisplayTexts.h"
+#include "file/HostFileFault.h"
 #include "reader/BbsReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -52,6 +59,49 @@ class PageObserver : public SilentObserver {
     CodePage page = CodePage::Windows1252;
 };
 
+// The entries, the failure and the page of one reading.
+struct Reading {
+    EntryList list;
+    std::string failure;
+    CodePage page = CodePage::Windows1252;
+};
+
+void ReadInto(Reading& reading, const std::string& path, ReadPlan plan)
+{
+    PageObserver observer;
+    try {
+        ReadBbsList(reading.list, path, observer, plan);
+    } catch (const std::exception& error) {
+        reading.failure = error.what();
+    }
+    reading.page = observer.page;
+}
+
+PlainEntry AsPlain(const TBBS& entry)
+{
+    PlainEntry plain { std::string(entry.Name.View()), std::string(entry.Phone.View()), entry.EmulationCode,
+        entry.StatusCode, std::string(entry.SpeedCodes.View()), entry.OnlineFlags,
+        std::string(entry.Mail.View()), {} };
+    for (std::size_t line = 0; line < plain.summary.size(); ++line)
+        plain.summary[line] = entry.Summary[line].View();
+    return plain;
+}
+
+void CheckSame(const Reading& got, const Reading& want)
+{
+    Check(got.failure == want.failure, "the failure", 0);
+    Check(got.page == want.page, "the code page", 0);
+    Check(got.list.Count() == want.list.Count(), "the count", static_cast<std::size_t>(got.list.Count()));
+    for (int i = 0; i < want.list.Count(); ++i)
+        Compare(got.list.Entry(i), AsPlain(want.list.Entry(i)), static_cast<std::size_t>(i));
+}
+
+// A byte of the input, as a knob: the input's size picks which.
+std::size_t Knob(const std::uint8_t* data, std::size_t size, std::size_t which)
+{
+    return size == 0 ? which : data[(size * which / 7) % size] + 256 * (which + size % 7);
+}
+
 // Chunks of 1 to 1,024 bytes on 2 to 4 threads, picked by bytes of the
 // input, so that the fuzzer moves the cuts through the records; at most 64
 // chunks, as each one seeks its start from its cut.
@@ -88,8 +138,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     EntryList inChunks;
     PageObserver chunksPage;
-    ReadBbsList(inChunks, path, chunksPage, ChunkedPlan(data, size));
+    ReadPlan chunked = ChunkedPlan(data, size);
+    ReadBbsList(inChunks, path, chunksPage, chunked);
     CheckAll(inChunks, plain);
     Check(chunksPage.page == orderPage.page, "the code page", 0);
+
+    {
+        HostFileFault failing(path, HostFileFault::ReadFrom { Knob(data, size, 1) % (size + 1), EIO });
+        Reading want, got;
+        ReadInto(want, path, ReadPlan {});
+        ReadInto(got, path, chunked);
+        CheckSame(got, want);
+    }
+
+    std::string before(reinterpret_cast<const char*>(data), size);
+    std::size_t cut = Knob(data, size, 2) % (size + 1);
+    std::string versions[] = { before.substr(cut) + before.substr(0, cut), before.substr(0, cut),
+        before + before.substr(0, cut) };
+    Reading changed;
+    std::size_t made;
+    {
+        HostFileFault changing(path, { { 1 + Knob(data, size, 3) % 8, versions[Knob(data, size, 4) % 3] } });
+        ReadInto(changed, path, Knob(data, size, 5) % 2 ? chunked : ReadPlan {});
+        made = changing.RewritesMade();
+    }
+    Check(changed.failure.empty(), "the failure", 0);
+    Reading now;
+    ReadInto(now, path, ReadPlan {});
+    CheckSame(changed, now);
+    std::string after = made == 0 ? before : versions[Knob(data, size, 4) % 3];
+    CheckAll(changed.list, ReadPlainly(after));
     return 0;
 }

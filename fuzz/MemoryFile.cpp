@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 MemoryFile::MemoryFile()
@@ -19,6 +20,10 @@ MemoryFile::~MemoryFile()
 
 const std::string& MemoryFile::Hold(const std::uint8_t* data, std::size_t size)
 {
+    // Its times asked first, a host that can stamps the change finely, so
+    // that the reader has no tick of the clock to wait for.
+    struct stat asked { };
+    ::fstat(fd_, &asked);
     if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
     return path_;

@@ -22,6 +22,37 @@ template <class Body, class Finish> void Finally(Body body, Finish finish)
     finish();
 }
 
+// A file that changes while it is read is read again, so that the entries
+// are those of one version of it; the last reading, in order, stands
+// whatever happens during it.
+constexpr int kMostReadings = 3;
+
+// Reads file into list, which is empty, as one version of it; census is
+// that of the bytes the reading that stands read.
+void ReadOneVersion(
+    EntryList& list, const HostFile& file, std::optional<ReadPlan> plan, CodePageCensus& census)
+{
+    for (int reading = 1;; ++reading) {
+        std::optional<FileVersion> before = file.Version();
+        bool last = reading == kMostReadings || !before;
+        std::uint64_t size = before ? before->size : file.Size();
+        ListReader reader(file, size, last && reading > 1 ? kReadInOrder : plan.value_or(ReadPlan::For(size)));
+        std::exception_ptr failure;
+        try {
+            reader.ReadInto(list);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        census = reader.Census();
+        if (last || file.Version() == before) {
+            if (failure)
+                std::rethrow_exception(failure);
+            return;
+        }
+        list.ClearKeepingBlocks();
+    }
+}
+
 // The file is closed when this returns, after the cursor is back; page is
 // that of the bytes read.
 void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer, std::optional<ReadPlan> plan,
@@ -32,14 +63,14 @@ void ReadFile(EntryList& list, const std::string& path, ReadObserver& observer, 
     HostFile file(path);
     if (!file.IsOpen())
         throw EInOutError::ForOpenFailure(file.Error());
-    ListReader reader(file, file.Size(), plan.value_or(ReadPlan::For(file.Size())));
 
     observer.ShowStatus(kReadingStatus);
     observer.ProcessMessages();
     observer.SetBusyCursor(true);
-    Finally([&] { reader.ReadInto(list); },
+    CodePageCensus census;
+    Finally([&] { ReadOneVersion(list, file, plan, census); },
         [&] {
-            page = reader.Census().Decide();
+            page = census.Decide();
             observer.SetBusyCursor(false);
         });
 }

@@ -40,7 +40,8 @@ inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.
 // read and then the count in the status line. A name that is no ordinary
 // file fails with "File not found", or with "Invalid filename" when the
 // path itself cannot name a file; a failure while reading keeps the
-// entries read before it.
+// entries read before it. The entries are those of one version of the
+// file: one that changes while it is read is read again.
 void ReadBbsList(EntryList& list, const std::string& path, ReadObserver& observer);
 
 // The same, shared out by plan in place of the plan that the file's size
