@@ -2,7 +2,9 @@
 
 #include <bit>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -56,32 +58,65 @@ constexpr char kCp850Kinds[] = "ullllllllllllluu" // Ç ü é â ä à å ç ê 
 
 static_assert(sizeof(kWindows1252Kinds) == 129 && sizeof(kCp850Kinds) == 129);
 
-enum class Letter { kNone, kLower, kCapital };
+// What a letter's neighbour is, as bits of a byte's place: the letter
+// before it lower case, a capital, or the byte after it a letter.
+constexpr unsigned kLowerBefore = 1;
+constexpr unsigned kCapitalBefore = 2;
+constexpr unsigned kLetterAfter = 4;
+constexpr unsigned kPlaces = 8;
 
-Letter AsciiLetter(unsigned char byte) noexcept
+constexpr bool IsLower(unsigned char byte) noexcept
 {
-    if (byte >= 'a' && byte <= 'z')
-        return Letter::kLower;
-    if (byte >= 'A' && byte <= 'Z')
-        return Letter::kCapital;
-    return Letter::kNone;
+    return byte >= 'a' && byte <= 'z';
 }
 
-bool Fits(char kind, Letter before, bool letterAfter) noexcept
+constexpr bool IsCapital(unsigned char byte) noexcept
+{
+    return byte >= 'A' && byte <= 'Z';
+}
+
+constexpr bool Fits(char kind, unsigned place) noexcept
 {
     switch (kind) {
     case kLower:
     case kJoining:
         return true;
     case kCapital:
-        return before != Letter::kLower;
+        return (place & kLowerBefore) == 0;
     case kOpening:
-        return before == Letter::kNone;
+        return (place & (kLowerBefore | kCapitalBefore)) == 0;
     case kClosing:
-        return !letterAfter;
+        return (place & kLetterAfter) == 0;
     default:
         return false;
     }
+}
+
+// The point that the high byte 0x80 + i scores in each place: 1 for
+// Windows-1252, 2 for 850, 0 for none, also where no letter is beside it.
+struct Verdicts {
+    unsigned char point[128][kPlaces];
+};
+
+constexpr Verdicts MakeVerdicts() noexcept
+{
+    Verdicts verdicts {};
+    for (unsigned i = 0; i < 128; ++i) {
+        for (unsigned place = 1; place < kPlaces; ++place) {
+            bool windows = Fits(kWindows1252Kinds[i], place);
+            bool cp850 = Fits(kCp850Kinds[i], place);
+            verdicts.point[i][place] = static_cast<unsigned char>(windows == cp850 ? 0 : windows ? 1 : 2);
+        }
+    }
+    return verdicts;
+}
+
+constexpr Verdicts kVerdicts = MakeVerdicts();
+
+constexpr unsigned PlaceOf(unsigned char before, unsigned char after) noexcept
+{
+    return (IsLower(before) ? kLowerBefore : 0) | (IsCapital(before) ? kCapitalBefore : 0)
+        | (IsLower(after) || IsCapital(after) ? kLetterAfter : 0);
 }
 
 constexpr std::size_t kBlock = 64;
@@ -108,21 +143,135 @@ std::uint64_t HighBytes(const unsigned char* p) noexcept
 #endif
 }
 
+#if defined(__x86_64__)
+// Where the processor has AVX2, 32 bytes are judged at once: each high
+// byte's kind in both pages comes from table lookups of 16 bytes, the
+// fits from its neighbours' letters, all without a branch. A list of
+// random bytes, half of them high, then costs little more than one of
+// ASCII.
+constexpr std::size_t kWideBlock = 32;
+
+// The bytes 0x80..0xFF of kinds of a page, as lookups by the low four
+// bits: bit r of entry n is set when 0x80 + 16 r + n is of those kinds.
+// Twice over, for the two halves of a lookup of 32 bytes.
+struct KindSet {
+    alignas(32) unsigned char rows[32];
+};
+
+constexpr KindSet SetOf(const char* kinds, char kind, char orKind) noexcept
+{
+    KindSet set {};
+    for (unsigned i = 0; i < 128; ++i) {
+        if (kinds[i] == kind || kinds[i] == orKind) {
+            for (unsigned half : { 0u, 16u })
+                set.rows[half + i % 16] = static_cast<unsigned char>(set.rows[half + i % 16] | 1u << (i / 16));
+        }
+    }
+    return set;
+}
+
+struct PageSets {
+    KindSet anywhere, capital, opening, closing;
+};
+
+constexpr PageSets SetsOf(const char* kinds) noexcept
+{
+    return { SetOf(kinds, kLower, kJoining), SetOf(kinds, kCapital, kCapital), SetOf(kinds, kOpening, kOpening),
+        SetOf(kinds, kClosing, kClosing) };
+}
+
+constexpr PageSets kWindowsSets = SetsOf(kWindows1252Kinds);
+constexpr PageSets kCp850Sets = SetsOf(kCp850Kinds);
+
+struct WideScore {
+    unsigned windows = 0, cp850 = 0;
+    bool anyC1 = false;
+};
+
+#define REVEVAD_WIDE __attribute__((target("avx2"), always_inline)) inline
+
+// Where x holds a letter, either case: a to z moved to the 26 lowest
+// signed values.
+REVEVAD_WIDE __m256i Letters(__m256i x) noexcept
+{
+    __m256i moved = _mm256_sub_epi8(_mm256_or_si256(x, _mm256_set1_epi8(0x20)), _mm256_set1_epi8(static_cast<char>('a' + 128)));
+    return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(-128 + 26)), moved);
+}
+
+// Where the byte, by its low four bits and the bit of its row, is in set.
+REVEVAD_WIDE __m256i In(const KindSet& set, __m256i low, __m256i rowBit) noexcept
+{
+    __m256i rows = _mm256_load_si256(reinterpret_cast<const __m256i*>(set.rows));
+    return _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(rows, low), rowBit), rowBit);
+}
+
+// Where the byte's kind in a page fits its place.
+REVEVAD_WIDE __m256i Fits(const PageSets& sets, __m256i low, __m256i rowBit, __m256i lowerBefore,
+    __m256i letterBefore, __m256i letterAfter) noexcept
+{
+    __m256i fit = In(sets.anywhere, low, rowBit);
+    fit = _mm256_or_si256(fit, _mm256_andnot_si256(lowerBefore, In(sets.capital, low, rowBit)));
+    fit = _mm256_or_si256(fit, _mm256_andnot_si256(letterBefore, In(sets.opening, low, rowBit)));
+    return _mm256_or_si256(fit, _mm256_andnot_si256(letterAfter, In(sets.closing, low, rowBit)));
+}
+
+REVEVAD_WIDE unsigned Count(__m256i set) noexcept
+{
+    return static_cast<unsigned>(std::popcount(static_cast<std::uint32_t>(_mm256_movemask_epi8(set))));
+}
+
+// Adds to score the scores of the 32 bytes at p, whose neighbours p[-1]
+// and p[32] are readable.
+REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexcept
+{
+    __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    __m256i high = _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes);
+    if (_mm256_testz_si256(high, high))
+        return;
+    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
+    __m256i letterBefore = Letters(before);
+    __m256i lowerBefore = _mm256_and_si256(letterBefore,
+        _mm256_cmpeq_epi8(_mm256_and_si256(before, _mm256_set1_epi8(0x20)), _mm256_set1_epi8(0x20)));
+    __m256i letterAfter = Letters(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1)));
+
+    __m256i low = _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
+    __m256i row = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x07));
+    __m256i rowBit = _mm256_shuffle_epi8(_mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0),
+        row);
+    __m256i windows = Fits(kWindowsSets, low, rowBit, lowerBefore, letterBefore, letterAfter);
+    __m256i cp850 = Fits(kCp850Sets, low, rowBit, lowerBefore, letterBefore, letterAfter);
+    __m256i judged = _mm256_and_si256(high, _mm256_or_si256(letterBefore, letterAfter));
+    score.windows += Count(_mm256_and_si256(judged, _mm256_andnot_si256(cp850, windows)));
+    score.cp850 += Count(_mm256_and_si256(judged, _mm256_andnot_si256(windows, cp850)));
+    __m256i c1 = _mm256_cmpeq_epi8(_mm256_and_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xE0))),
+        _mm256_set1_epi8(static_cast<char>(0x80)));
+    score.anyC1 = score.anyC1 || !_mm256_testz_si256(c1, c1);
+}
+
+// The scores of the bytes of blocks from at on, each with both neighbours
+// before end; at moves past them.
+__attribute__((target("avx2"))) WideScore JudgeWide(const unsigned char* bytes, std::size_t& at, std::size_t end) noexcept
+{
+    WideScore score;
+    for (; at + kWideBlock < end; at += kWideBlock)
+        JudgeWideBlock(bytes + at, score);
+    return score;
+}
+
+#undef REVEVAD_WIDE
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
+
 } // namespace
 
 void CodePageCensus::Judge(unsigned char before, unsigned char byte, unsigned char after) noexcept
 {
     anyC1_ = anyC1_ || byte <= 0x9F;
-    Letter letterBefore = AsciiLetter(before);
-    bool letterAfter = AsciiLetter(after) != Letter::kNone;
-    if (letterBefore == Letter::kNone && !letterAfter)
-        return;
-    bool windows = Fits(kWindows1252Kinds[byte - 0x80], letterBefore, letterAfter);
-    bool cp850 = Fits(kCp850Kinds[byte - 0x80], letterBefore, letterAfter);
-    if (windows && !cp850)
-        ++windowsScore_;
-    else if (cp850 && !windows)
-        ++cp850Score_;
+    unsigned point = kVerdicts.point[byte - 0x80][PlaceOf(before, after)];
+    windowsScore_ += point & 1;
+    cp850Score_ += point >> 1;
 }
 
 // Judges the high byte at bytes[at] of a piece of size bytes, or leaves it
@@ -148,8 +297,20 @@ void CodePageCensus::Add(std::string_view piece) noexcept
         pending_ = false;
         Judge(pendingBefore_, last_, bytes[0]);
     }
-    // Most of a list is ASCII: the high bytes of a block are found at once.
     std::size_t at = 0;
+#if defined(__x86_64__)
+    // Blocks whose bytes all have both neighbours in the piece.
+    if (kWide && size > kWideBlock + 1) {
+        if (bytes[0] >= 0x80)
+            JudgeAt(bytes, 0, size);
+        at = 1;
+        WideScore score = JudgeWide(bytes, at, size);
+        windowsScore_ += score.windows;
+        cp850Score_ += score.cp850;
+        anyC1_ = anyC1_ || score.anyC1;
+    }
+#endif
+    // Most of a list is ASCII: the high bytes of a block are found at once.
     for (; at + kBlock <= size; at += kBlock)
         for (std::uint64_t high = HighBytes(bytes + at); high != 0; high &= high - 1)
             JudgeAt(bytes, at + static_cast<std::size_t>(std::countr_zero(high)), size);

@@ -26,6 +26,14 @@ class CodePageCensus {
     // scores higher; Windows-1252 on a tie.
     CodePage Decide() const noexcept;
 
+    // Two censuses are equal that counted the same and wait alike.
+    friend bool operator==(const CodePageCensus& a, const CodePageCensus& b) noexcept
+    {
+        return a.windowsScore_ == b.windowsScore_ && a.cp850Score_ == b.cp850Score_ && a.anyC1_ == b.anyC1_
+            && a.fed_ == b.fed_ && a.last_ == b.last_ && a.pending_ == b.pending_
+            && (!a.pending_ || a.pendingBefore_ == b.pendingBefore_);
+    }
+
   private:
     void Judge(unsigned char before, unsigned char byte, unsigned char after) noexcept;
     void JudgeAt(const unsigned char* bytes, std::size_t at, std::size_t size) noexcept;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace std::literals;
@@ -113,4 +114,25 @@ TEST(CodePage, CensusesOfPiecesStartingAtLineStartsMerge)
     dos.Add("Caf\x82");
     dos.Merge(CodePageCensus());
     EXPECT_EQ(dos.Decide(), kDos);
+}
+
+// Where it can, the census takes 64 bytes at once and judges only the high
+// bytes beside a letter: bytes of every value, and mostly letters and high
+// bytes, counted so count as they do one by one.
+TEST(CodePage, BlocksCountAsBytesOneByOne)
+{
+    std::mt19937 random(5);
+    const std::string_view likely = "aAzZmM @`[{\r\n.'\x80\x82\x89\x93\x9F\xA0\xC0\xC9\xDF\xE9\xF7\xFF";
+    for (int i = 0; i < 4000; ++i) {
+        std::string bytes(random() % 300, ' ');
+        for (char& c : bytes)
+            c = i % 2 == 0 ? likely[random() % likely.size()] : static_cast<char>(random());
+        CodePageCensus whole;
+        whole.Add(bytes);
+        CodePageCensus oneByOne;
+        for (char byte : bytes)
+            oneByOne.Add({ &byte, 1 });
+        ASSERT_TRUE(whole == oneByOne) << testing::PrintToString(bytes);
+        ASSERT_EQ(whole.Decide(), oneByOne.Decide());
+    }
 }
