@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (preset bench, build/bench) and runs
 # them on a synthetic list of 1,000,000 records, or of as many as the
-# argument says: first the list core on its own, then the real main
-# window, offscreen.
+# argument says: first the list core on its own, against the hardware's
+# floor measured in the same run, then the real main window, offscreen.
+# Run as root, the core's figures include a first reading from a cold
+# page cache, which empties the whole host's cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 records=${1:-1000000}
@@ -10,7 +12,7 @@ scripts/deps.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 echo "== core"
-build/bench/bench/core/bench_core "$records"
+build/bench/bench/core/bench_core "$records" --cold
 echo "== window"
 list=build/bench/synthetic-$records.lst
 build/bench/bench/core/generate_list "$records" "$list"

@@ -1,11 +1,16 @@
-// bench_core [records]: the list core's figures for a synthetic list of
-// that many records (1,000,000 unless given), each set against `wc -l` of
-// the same cached file, run here in the same run: the first reading in a
-// fresh process, reading again, both selections on the list and on a tenth
-// of it, one search against the keyword selection, the heap per entry, and
-// a Basis.trf of short lines.
+// bench_core [records] [--cold]: the list core's figures for a synthetic list of
+// that many records (1,000,000 unless given), each set against the
+// hardware's floor measured in the same run (hardware_floor, beside this
+// program), with `wc -l` of the same file beside it: the first reading in
+// a fresh process, reading again, both selections on the list and on a
+// tenth of it, find of a hit a few rows on and of a text in no entry, a
+// list of random bytes and one without blank lines against the list and a
+// reading in order, the heap per entry, a Basis.trf of short lines, and
+// with --cold the first reading from a cold page cache against `cat`
+// (as root only: it empties the whole host's cache).
 //   bench_core --read <list>   reads once and prints the milliseconds: the
 //                              fresh process for the first reading
+#include "Measure.h"
 #include "SyntheticList.h"
 
 #include "reader/BbsReader.h"
@@ -17,11 +22,9 @@
 #include "selection/KeywordSelection.h"
 #include "threads/Parallel.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <malloc.h>
 #include <string>
 #include <thread>
@@ -29,55 +32,33 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int kRuns = 5;
 
-double SecondsOf(const std::function<void()>& work)
+std::string Quoted(const std::string& path)
 {
-    Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return "'" + path + "'";
 }
 
-// The best of five runs, in seconds: the least disturbed one.
-double BestOfFive(const std::function<void()>& prepare, const std::function<void()>& measured)
+// A reading in a process of its own, so into memory it never had; before
+// each, prepare.
+double FreshReadSeconds(
+    const std::string& self, const std::string& path, int runs, const std::function<void()>& prepare = [] {})
 {
     double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < runs; ++i) {
         prepare();
-        best = std::min(best, SecondsOf(measured));
+        best = std::min(best, std::stod(Output(Quoted(self) + " --read " + Quoted(path))) / 1e3);
     }
     return best;
 }
 
-// Runs command through the shell and gives its output, or stops.
-std::string Output(const std::string& command)
+// Reading path again into a list that held it, as Herladen does.
+double AgainSeconds(const std::string& path, ReadPlan plan)
 {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            output += buffer;
-        if (::pclose(pipe) == 0)
-            return output;
-    }
-    std::fprintf(stderr, "failed: %s\n", command.c_str());
-    std::exit(1);
-}
-
-// The whole `wc -l` process, best of five.
-double WcSeconds(const std::string& path)
-{
-    std::string command = "wc -l '" + path + "' >/dev/null";
-    return BestOfFive([] {}, [&] { Output(command); });
-}
-
-// A reading in a process of its own, so into memory it never had.
-double FreshReadSeconds(const std::string& self, const std::string& path)
-{
-    double best = 1e300;
-    for (int i = 0; i < 5; ++i)
-        best = std::min(best, std::stod(Output("'" + self + "' --read '" + path + "'")) / 1e3);
-    return best;
+    SilentObserver window;
+    EntryList list;
+    ReadBbsList(list, path, window, plan);
+    return BestOf(kRuns, [] {}, [&] { ReadBbsList(list, path, window, plan); });
 }
 
 std::size_t HeapInUse()
@@ -95,6 +76,11 @@ std::string WriteFile(const std::filesystem::path& path, const std::string& byte
     return path.string();
 }
 
+double Megabytes(const std::string& path)
+{
+    return static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+
 struct SelectionTimes {
     double keyword, area;
     int keywordKept, areaKept;
@@ -107,32 +93,83 @@ SelectionTimes TimeSelections(const std::string& path, std::string_view areaLine
     SelectionTimes times {};
     auto reread = [&] { ReadBbsList(list, path, window); };
     String255 keyword = MakeKeyword("bbs");
-    times.keyword = BestOfFive(reread, [&] { times.keywordKept = SelectByKeyword(list, keyword); });
-    times.area = BestOfFive(reread, [&] { times.areaKept = SelectByArea(list, areaLine); });
+    times.keyword = BestOf(kRuns, reread, [&] { times.keywordKept = SelectByKeyword(list, keyword); });
+    times.area = BestOf(kRuns, reread, [&] { times.areaKept = SelectByArea(list, areaLine); });
     return times;
-}
-
-// One search over the list for a text in no entry. Every entry is tested
-// whether or not one holds it, so this is any search's time.
-double FindSeconds(const std::string& path)
-{
-    SilentObserver window;
-    EntryList list;
-    ReadBbsList(list, path, window);
-    int found = 0;
-    double seconds = BestOfFive([] {}, [&] { found = FindNextEntry(list, "xyzzy", 0); });
-    if (found != -1) {
-        std::fprintf(stderr, "find: \"xyzzy\" found in entry %d\n", found);
-        std::exit(1);
-    }
-    return seconds;
 }
 
 void PrintSelection(const char* what, double full, int kept, double tenth, std::size_t records, double floor)
 {
-    std::printf("%s: %.1f ms for %zu entries (%d kept) = %.2fx wc -l (target <= 1.5); %.2f ms for %zu, "
+    std::printf("%s: %.1f ms for %zu entries (%d kept) = %.2fx the floor (target <= 1); %.2f ms for %zu, "
                 "so 10x the entries take %.2fx the time (target <= 11)\n",
         what, full * 1e3, records, kept, full / floor, tenth * 1e3, records / 10, full / tenth);
+}
+
+// F3 from the middle entry to the next that holds "BBS", a few rows on,
+// and a search for a text in no entry, which tests every entry.
+void FindFigures(const std::string& path, double keyword)
+{
+    SilentObserver window;
+    EntryList list;
+    ReadBbsList(list, path, window);
+    int current = list.Count() / 2;
+    int next = -1;
+    double near = BestOf(kRuns, [] {}, [&] { next = FindNextEntry(list, "BBS", current); });
+    std::printf("find \"BBS\" from entry %d, next hit %d rows on, best of %d: %.3f ms (target <= 1)\n", current,
+        next - current, kRuns, near * 1e3);
+    int found = 0;
+    double miss = BestOf(kRuns, [] {}, [&] { found = FindNextEntry(list, "xyzzy", 0); });
+    if (found != -1 || next <= current) {
+        std::fprintf(stderr, "find: \"xyzzy\" found in entry %d, \"BBS\" in %d\n", found, next);
+        std::exit(1);
+    }
+    std::printf("find \"xyzzy\" (in no entry), best of %d: %.1f ms for %d entries = %.2fx the keyword "
+                "selection (target <= 1)\n",
+        kRuns, miss * 1e3, list.Count(), miss / keyword);
+}
+
+// The list of random bytes per byte against the benchmark's list, and the
+// list without blank lines shared out against the same read in order,
+// each read again.
+void OddListFigures(const std::filesystem::path& dir, const std::string& listPath, std::size_t records)
+{
+    std::string random = WriteFile(dir / "random.lst", RandomBytesList(records));
+    std::string noBlanks = WriteFile(dir / "no-blank-lines.lst", WithoutBlankLines(SyntheticList(records)));
+    double list = AgainSeconds(listPath, ReadPlan::For(std::filesystem::file_size(listPath)));
+    double randomBytes = AgainSeconds(random, ReadPlan::For(std::filesystem::file_size(random)));
+    double perMegabyte = list * 1e3 / Megabytes(listPath);
+    double randomPerMegabyte = randomBytes * 1e3 / Megabytes(random);
+    std::printf("random bytes, %zu records, %.1f MB, read again: %.1f ms, %.3f ms per MB = %.2fx the list's "
+                "%.3f (target <= 1.3)\n",
+        records, Megabytes(random), randomBytes * 1e3, randomPerMegabyte, randomPerMegabyte / perMegabyte,
+        perMegabyte);
+    double shared = AgainSeconds(noBlanks, ReadPlan::For(std::filesystem::file_size(noBlanks)));
+    double inOrder = AgainSeconds(noBlanks, kReadInOrder);
+    std::printf("no blank lines, %.1f MB, read again: %.1f ms = %.2fx reading it in order, %.1f ms "
+                "(target <= 1)\n",
+        Megabytes(noBlanks), shared * 1e3, shared / inOrder, inOrder * 1e3);
+}
+
+// From a cold page cache, where the host lets this process empty it:
+// the first reading against `cat` of the same file, the programs' own
+// files read back first.
+void ColdFigures(const std::string& self, const std::string& path)
+{
+    auto cold = [&] {
+        if (!DropPageCache()) {
+            std::printf("cold cache: not measured, the page cache cannot be emptied (needs root)\n");
+            return false;
+        }
+        Output("cat /dev/null; " + Quoted(self) + " --read /dev/null");
+        return true;
+    };
+    if (!cold())
+        return;
+    double cat = BestProcessSeconds(3, "cat " + Quoted(path) + " >/dev/null", cold);
+    double first = FreshReadSeconds(self, path, 3, cold);
+    std::printf("cold cache, best of 3: first reading %.1f ms = %.2fx cat of the same file, %.1f ms "
+                "(target <= 1.25)\n",
+        first * 1e3, first / cat, cat * 1e3);
 }
 
 // A table of short lines, the worst case for a table kept line by line:
@@ -157,7 +194,7 @@ int ReadOnce(const std::string& path)
     EntryList list;
     double seconds = SecondsOf([&] { ReadBbsList(list, path, window); });
     std::printf("%.3f\n", seconds * 1e3);
-    return list.Count() > 0 ? 0 : 1;
+    return 0;
 }
 
 } // namespace
@@ -166,12 +203,13 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--read")
         return ReadOnce(argv[2]);
-    std::size_t records = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
+    bool cold = argc > 1 && std::string(argv[argc - 1]) == "--cold";
+    std::size_t records = argc > (cold ? 2 : 1) ? std::strtoull(argv[1], nullptr, 10) : 1000000;
     if (records < 10) {
-        std::fprintf(stderr, "usage: %s [records, at least 10] | --read <list>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [records, at least 10] [--cold] | --read <list>\n", argv[0]);
         return 2;
     }
-    std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
     std::filesystem::path dir
         = std::filesystem::temp_directory_path() / ("revevad-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -182,44 +220,47 @@ int main(int argc, char** argv)
     table.LoadFromFile(WriteFile(dir / "Basis.trf", SyntheticAreaTable()));
     String255 areaLine = table.FindAreaLine("020");
     auto size = std::filesystem::file_size(listPath);
+    ReadPlan plan = ReadPlan::For(size);
 
-    std::printf("list: %zu records, %.1f MB; %u cores; the reader uses %zu threads, a selection %zu\n",
-        records, static_cast<double>(size) / 1e6, std::thread::hardware_concurrency(),
-        ReadPlan::For(size).threads, ThreadsFor(records, kEntriesPerThread));
+    std::printf("list: %zu records, %.1f MB; %u cores; the reader uses %zu threads on chunks of %.1f MB, a "
+                "selection %zu\n",
+        records, static_cast<double>(size) / 1e6, std::thread::hardware_concurrency(), plan.threads,
+        static_cast<double>(plan.chunkBytes) / 1e6, ThreadsFor(records, kEntriesPerThread));
 
-    double floor = WcSeconds(listPath);
-    std::printf("wc -l of the cached file, whole process, best of 5 (the floor): %.1f ms\n", floor * 1e3);
+    std::string floorCommand = Quoted((self.parent_path() / "hardware_floor").string()) + " " + Quoted(listPath);
+    double floor = BestProcessSeconds(kRuns, floorCommand);
+    double wc = BestProcessSeconds(kRuns, "wc -l " + Quoted(listPath) + " >/dev/null");
+    std::printf("the floor: 8 threads pread the cached file in 64 KiB windows, count its lines and copy 1.3x "
+                "its bytes into fresh memory, whole process, best of %d: %.1f ms (wc -l: %.1f ms)\n",
+        kRuns, floor * 1e3, wc * 1e3);
 
-    double first = FreshReadSeconds(self, listPath);
-    std::printf("first reading, in a fresh process, best of 5: %.1f ms = %.2fx wc -l (target <= 3)\n",
-        first * 1e3, first / floor);
+    double first = FreshReadSeconds(self, listPath, kRuns);
+    std::printf("first reading, in a fresh process, best of %d: %.1f ms = %.2fx the floor (target <= 1.5), "
+                "%.2fx wc -l\n",
+        kRuns, first * 1e3, first / floor, first / wc);
+    double again = AgainSeconds(listPath, plan);
+    std::printf("reading again, best of %d: %.1f ms = %.2fx the floor (target <= 1.25), %.2fx wc -l\n", kRuns,
+        again * 1e3, again / floor, again / wc);
 
-    SilentObserver window;
-    EntryList list;
-    ReadBbsList(list, listPath, window);
-    // Reading again writes into the blocks the list kept, as Herladen does.
-    double again = BestOfFive([] {}, [&] { ReadBbsList(list, listPath, window); });
-    std::printf("reading again, best of 5: %d entries, %.1f ms = %.2fx wc -l (target <= 2)\n", list.Count(),
-        again * 1e3, again / floor);
-
-    list.Clear();
-    std::size_t before = HeapInUse();
-    ReadBbsList(list, listPath, window);
-    std::printf("heap: %.0f bytes per entry (sizeof(TBBS) = %zu)\n",
-        static_cast<double>(HeapInUse() - before) / list.Count(), sizeof(TBBS));
-    list.Clear();
+    {
+        SilentObserver window;
+        EntryList list;
+        std::size_t before = HeapInUse();
+        ReadBbsList(list, listPath, window);
+        std::printf("heap: %.0f bytes per entry, the file %.0f (sizeof(TBBS) = %zu)\n",
+            static_cast<double>(HeapInUse() - before) / list.Count(), static_cast<double>(size) / list.Count(),
+            sizeof(TBBS));
+    }
 
     SelectionTimes full = TimeSelections(listPath, areaLine);
     SelectionTimes tenth = TimeSelections(tenthPath, areaLine);
-    PrintSelection(
-        "keyword \"BBS\", best of 5", full.keyword, full.keywordKept, tenth.keyword, records, floor);
+    PrintSelection("keyword \"BBS\", best of 5", full.keyword, full.keywordKept, tenth.keyword, records, floor);
     PrintSelection("base area 020, best of 5", full.area, full.areaKept, tenth.area, records, floor);
-    double find = FindSeconds(listPath);
-    std::printf("find \"xyzzy\" (in no entry), best of 5: %.1f ms for %zu entries = %.2fx the keyword "
-                "selection (target <= 1)\n",
-        find * 1e3, records, find / full.keyword);
-
+    FindFigures(listPath, full.keyword);
+    OddListFigures(dir, listPath, records);
     TableFigures(dir, records);
+    if (cold)
+        ColdFigures(self.string(), listPath);
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -160,6 +160,51 @@ std::string SyntheticList(std::size_t count, std::uint64_t seed)
     return out;
 }
 
+std::string RandomBytesList(std::size_t count, std::uint64_t seed)
+{
+    Random random(seed);
+    auto bytes = [&](std::size_t length) {
+        std::string line(length, ' ');
+        for (char& c : line) {
+            do
+                c = static_cast<char>(random.Below(256));
+            while (c == '\r' || c == '\n' || c == '\x1a');
+        }
+        return line;
+    };
+    std::string out;
+    out.reserve(count * 240);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string start = bytes(60 + random.Below(20));
+        if (start[0] == '|')
+            start[0] = '!';
+        start[31] = '0';
+        out += start + "\r\n";
+        for (std::size_t lines = random.Below(6); lines > 0; --lines) {
+            std::string line = bytes(48 + random.Below(31));
+            line.back() = 'x'; // never a blank line
+            out += line + "\r\n";
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string WithoutBlankLines(const std::string& list)
+{
+    std::string out;
+    out.reserve(list.size());
+    for (std::size_t at = 0; at < list.size();) {
+        std::size_t end = list.find("\r\n", at);
+        end = end == std::string::npos ? list.size() : end + 2;
+        std::string_view line(list.data() + at, end - at);
+        if (line.find_first_not_of(" \r\n") != std::string_view::npos)
+            out += line;
+        at = end;
+    }
+    return out;
+}
+
 std::string SyntheticAreaTable()
 {
     std::string table;

@@ -264,9 +264,10 @@ int main(int argc, char** argv)
         keyword.c_str(), keywordTime * 1e3, keywordTime / coreKeyword, coreKeyword * 1e3);
     std::printf("base area %s to the first paint: %.1f ms = %.2fx the core's %.1f ms (target <= 1.25)\n",
         code.c_str(), areaTime * 1e3, areaTime / coreArea, coreArea * 1e3);
+    double fileBytes = static_cast<double>(std::filesystem::file_size(path));
     std::printf("peak memory of the whole program, highest of 5: %.1f MB, %.0f bytes per entry "
-                "(target <= 350)\n",
-        peak / 1e6, count > 0 ? peak / count : 0.0);
+                "(target <= the file's own, %.0f)\n",
+        peak / 1e6, count > 0 ? peak / count : 0.0, count > 0 ? fileBytes / count : 0.0);
     std::printf("every item's text: %.1f ms = %.2fx the same names made texts from Latin-1, %.1f ms\n",
         itemTexts * 1e3, itemTexts / latin1, latin1 * 1e3);
     std::printf("type-ahead of a text no name starts with: %.1f ms = %.2fx the core's find of a text in "

@@ -1,0 +1,55 @@
+#include "Measure.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+double SecondsOf(const std::function<void()>& work)
+{
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double BestOf(int runs, const std::function<void()>& prepare, const std::function<void()>& measured)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        best = std::min(best, SecondsOf(measured));
+    }
+    return best;
+}
+
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output += buffer;
+        if (::pclose(pipe) == 0)
+            return output;
+    }
+    std::fprintf(stderr, "failed: %s\n", command.c_str());
+    std::exit(1);
+}
+
+double BestProcessSeconds(int runs, const std::string& command, const std::function<void()>& prepare)
+{
+    return BestOf(runs, prepare, [&] { Output(command); });
+}
+
+bool DropPageCache()
+{
+    if (::geteuid() != 0)
+        return false;
+    ::sync();
+    std::ofstream drop("/proc/sys/vm/drop_caches");
+    drop << "3\n";
+    drop.close();
+    return static_cast<bool>(drop);
+}

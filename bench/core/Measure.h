@@ -1,0 +1,24 @@
+// Timing for the benchmarks: the best of several runs, in this process or
+// as whole processes, and a cold page cache where the process may make one.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The seconds work takes.
+double SecondsOf(const std::function<void()>& work);
+
+// The best of runs runs of measured, each after prepare, in seconds: the
+// least disturbed one.
+double BestOf(int runs, const std::function<void()>& prepare, const std::function<void()>& measured);
+
+// Runs command through the shell and gives its output; stops the program
+// when it fails.
+std::string Output(const std::string& command);
+
+// The best of runs runs of command, each a whole process, in seconds;
+// before each, prepare.
+double BestProcessSeconds(int runs, const std::string& command, const std::function<void()>& prepare = [] {});
+
+// Empties the host's page cache, as root only: false where it cannot.
+bool DropPageCache();
