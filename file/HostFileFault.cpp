@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
 #include <stdexcept>
@@ -15,21 +16,35 @@ class HostFileFault::Rewrites {
         : path_(std::move(path))
         , rewrites_(std::move(rewrites))
     {
+        std::stable_sort(rewrites_.begin(), rewrites_.end(),
+            [](const Rewrite& a, const Rewrite& b) { return a.atRead < b.atRead; });
     }
 
-    // Counts a read, and makes the rewrites it sets off, on the thread
-    // that reads; reads on other threads go on meanwhile.
+    // Counts a read, and makes the rewrite it sets off, if any, on the
+    // thread that reads, once the rewrites before it are made: reads on
+    // other threads go on meanwhile, and a later rewrite set off at once
+    // on another waits for it.
     void BeforeRead() noexcept
     {
         std::uint64_t read = reads_.fetch_add(1) + 1;
-        for (const Rewrite& rewrite : rewrites_) {
-            if (rewrite.atRead == read && Make(rewrite.bytes))
-                made_.fetch_add(1);
+        for (std::size_t i = 0; i < rewrites_.size(); ++i) {
+            if (rewrites_[i].atRead != read)
+                continue;
+            std::unique_lock hold(lock_);
+            turn_.wait(hold, [&] { return done_ == i; });
+            if (Make(rewrites_[i].bytes))
+                ++made_;
+            ++done_;
+            turn_.notify_all();
         }
     }
 
     std::uint64_t Reads() const noexcept { return reads_.load(); }
-    std::size_t Made() const noexcept { return made_.load(); }
+    std::size_t Made() const noexcept
+    {
+        std::lock_guard hold(lock_);
+        return made_;
+    }
 
   private:
     // Whether the file now holds bytes.
@@ -53,7 +68,10 @@ class HostFileFault::Rewrites {
     std::string path_;
     std::vector<Rewrite> rewrites_;
     std::atomic<std::uint64_t> reads_ { 0 };
-    std::atomic<std::size_t> made_ { 0 };
+    mutable std::mutex lock_;
+    std::condition_variable turn_;
+    std::size_t done_ = 0; // the rewrites tried
+    std::size_t made_ = 0; // and made
 };
 
 namespace {

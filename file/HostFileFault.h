@@ -20,7 +20,9 @@
 //       from when the fault is made, first rewrites the file in place
 //       with newBytes, as a copy onto it would: the same file, its bytes
 //       from the start replaced and its size theirs. Several rewrites of
-//       one fault happen in the order of their reads.
+//       one fault are made one after the other in the order of their
+//       reads, a later one set off on another thread waiting for those
+//       before it.
 //
 // The fault holds while the object lives and is removed when it dies. It
 // names the file itself (device and inode, taken when the fault is made),

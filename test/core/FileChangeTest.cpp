@@ -83,8 +83,10 @@ TEST_F(FileChange, AChangeInsideAReadingIsReadAgain)
     }
 }
 
-// Rewritten inside the first reading and again where the second begins:
-// the third reads the version that stands.
+// Rewritten inside the first reading and again at the read after: at the
+// first and in the middle of the first reading, and at its last read, so
+// that the second rewrite comes with the first read of the second reading;
+// the reading after that reads the version that stands.
 TEST_F(FileChange, AChangeWhileReadingAgainIsReadAgainToo)
 {
     const std::string third = ListOf("Derde", 30);
@@ -92,7 +94,7 @@ TEST_F(FileChange, AChangeWhileReadingAgainIsReadAgainToo)
         std::uint64_t reads = ReadsOfOneReading(plan);
         for (const Version& version : versions_)
             for (std::uint64_t at : { std::uint64_t { 1 }, reads / 2 + 1, reads })
-                EXPECT_EQ(ReadChanging(plan, { { at, version.bytes }, { reads + 1, third } }), 2u)
+                EXPECT_EQ(ReadChanging(plan, { { at, version.bytes }, { at + 1, third } }), 2u)
                     << version.name << ", rewritten at read " << at;
     }
 }
