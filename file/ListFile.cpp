@@ -68,6 +68,16 @@ void ListFile::Restart(std::uint64_t offset) noexcept
     census_ = CodePageCensus();
 }
 
+void ListFile::PassTo(std::uint64_t offset, const CodePageCensus& skipped) noexcept
+{
+    lines_.Pin();
+    CountRead();
+    census_.Merge(skipped);
+    next_ = end_ = counted_ = nullptr;
+    filePos_ = offset;
+    atEnd_ = false;
+}
+
 const CodePageCensus& ListFile::Census() noexcept
 {
     CountRead();
@@ -82,7 +92,7 @@ void ListFile::StartCensus() noexcept
 
 void ListFile::CountRead() noexcept
 {
-    if (takeCensus_ && counted_ != next_)
+    if (counted_ != next_)
         census_.Add({ counted_, static_cast<std::size_t>(next_ - counted_) });
     counted_ = next_;
 }

@@ -49,8 +49,9 @@ class LineHold {
 #endif
 
 // Reads one file, or from one place of it on; several can read the same
-// file at once, each with a buffer of its own.
-class ListFile {
+// file at once, each with a buffer of its own, and on a cache line of its
+// own, as it changes with every line.
+class alignas(64) ListFile {
   public:
     // Reads file from its start; file must outlive this. Its buffer is no
     // larger than a file of size needs.
@@ -87,6 +88,11 @@ class ListFile {
     const LineHold& Lines() const noexcept { return lines_; }
     void ClearLine(std::size_t slot) noexcept { lines_.Clear(slot); }
 
+    // Goes on at offset, a line start after where the file stands, as if
+    // the bytes up to it had been read and counted in skipped, a census
+    // from where the file stands; the lines held stay.
+    void PassTo(std::uint64_t offset, const CodePageCensus& skipped) noexcept;
+
     // The offset in the file of the next byte to be read.
     std::uint64_t Offset() const noexcept { return filePos_ - static_cast<std::uint64_t>(end_ - next_); }
 
@@ -96,9 +102,6 @@ class ListFile {
     // it and what follows it are never counted.
     const CodePageCensus& Census() noexcept;
     void StartCensus() noexcept;
-    // Whether the census counts at all: a reading that only counts the
-    // records has no use for it.
-    void TakeCensus(bool take) noexcept { takeCensus_ = take; }
 
   private:
     bool Fill();
@@ -127,7 +130,6 @@ class ListFile {
     std::uint64_t filePos_ = 0;
     bool atEnd_ = false;
     CodePageCensus census_;
-    bool takeCensus_ = true;
     // The bytes of the buffer before it are in the census.
     const char* counted_ = nullptr;
 };

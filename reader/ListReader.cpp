@@ -24,8 +24,41 @@ struct ListReader::Chunk {
     std::size_t count = 0;
     std::size_t first = 0; // the index in the list of its first entry
     bool endsData = false; // at a Ctrl-Z: what follows is no part of the data
+    std::optional<std::uint64_t> begin; // none when it holds nothing
     std::exception_ptr failure;
     CodePageCensus census; // of the bytes the chunk read
+    // Where no blank line begins between its bounds: the lines a scanner
+    // of an earlier chunk may pass.
+    std::optional<BlanklessStretch> stretch;
+};
+
+// The stretches that chunks found to hold no blank line, for the scanners
+// of the chunks before them.
+class ListReader::Stretches : public BlanklessStretches {
+  public:
+    Stretches(const ListReader& reader, const std::vector<Chunk>& chunks) noexcept
+        : reader_(reader)
+        , chunks_(chunks)
+    {
+    }
+
+    const BlanklessStretch* From(std::uint64_t offset) const noexcept override
+    {
+        if (reader_.plan_.InOrder())
+            return nullptr;
+        // A stretch begins at its chunk's first line start, which lies in
+        // its chunk or, after a line longer than a chunk, in a later one
+        // whose stretch begins at the same place.
+        std::uint64_t chunk = offset / reader_.plan_.chunkBytes;
+        if (chunk == 0 || chunk >= chunks_.size())
+            return nullptr;
+        const std::optional<BlanklessStretch>& stretch = chunks_[static_cast<std::size_t>(chunk)].stretch;
+        return stretch && stretch->from == offset ? &*stretch : nullptr;
+    }
+
+  private:
+    const ListReader& reader_;
+    const std::vector<Chunk>& chunks_;
 };
 
 // Where the list that a reading gives ends: the entries of the first whole
@@ -95,49 +128,87 @@ void ListReader::ReadInto(EntryList& list)
     std::vector<EntryStorage::Writer> writers(windows_.size(), EntryStorage::Writer(list.Storage()));
     for (EntryStorage::Writer& writer : writers)
         writer.Room();
-    end_ = chunks_;
+    // Every chunk first finds where it begins, so that when the chunks are
+    // read the scanners know the stretches without a blank line after
+    // them; a chunk that failed to find it ends the reading there.
     ForEachPart(chunks_, windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
-        ReadChunk(chunk, chunks[chunk], windows_[worker], writers[worker]);
+        SeekChunk(chunk, chunks[chunk], windows_[worker]);
+    });
+    end_ = static_cast<std::size_t>(
+        std::find_if(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.failure != nullptr; })
+        - chunks.begin());
+    Stretches stretches(*this, chunks);
+    ForEachPart(chunks_, windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
+        ReadChunk(chunk, chunks[chunk], windows_[worker], writers[worker], stretches);
     });
 
     Cut cut = MakeRoom(list, chunks, Fold(chunks, list.MaxCount()));
-    CountBytes(chunks, cut);
+    CountBytes(chunks, cut, stretches);
     PutEntries(list, chunks, cut);
     list.SetCount(cut.count);
     if (cut.full || cut.failure)
         cut.Throw();
 }
 
-// Reads one chunk, unless one before it ended the data; its entries, its
-// census and how it ended go to chunk.
-void ListReader::ReadChunk(
-    std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& writer) noexcept
+// Finds where one chunk begins, and the stretch of lines it read when it
+// holds nothing for want of a blank line.
+void ListReader::SeekChunk(std::size_t index, Chunk& chunk, ListFile& window) noexcept
 {
-    if (index > end_.load(std::memory_order_relaxed))
-        return;
-    bool begun = false;
     try {
         RecordScanner scanner(window);
-        begun = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
-        while (begun && scanner.Next()) {
-            unsigned char* room = writer.Room();
-            if (chunk.runs.empty() || !writer.InRun(chunk.runs.back()))
-                chunk.runs.push_back(writer.StartRun());
-            writer.Keep(PackRecord(scanner.Record(), room));
-            ++chunk.runs.back().count;
-            ++chunk.count;
-        }
-        chunk.endsData = begun && scanner.EndedByCtrlZ();
+        chunk.begin = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
+        chunk.stretch = scanner.Blankless();
     } catch (...) {
         chunk.failure = std::current_exception();
     }
+}
+
+// Reads one chunk that begins, unless one before it ended the data; its
+// entries, its census and how it ended go to chunk. What changes for every record is
+// kept here, apart from what other threads write: next to each other in
+// memory, writers and chunks of threads that run at once would take each
+// other's cache lines for every record.
+void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& threadWriter,
+    const Stretches& stretches) noexcept
+{
+    if (index > end_.load(std::memory_order_relaxed) || !chunk.begin || chunk.failure)
+        return;
+    EntryStorage::Writer writer = threadWriter;
+    EntryStorage::Run run;
+    try {
+        RecordScanner scanner(window, &stretches);
+        scanner.StartChunk(*chunk.begin, ChunkEnd(index));
+        while (scanner.Next()) {
+            unsigned char* room = writer.Room();
+            if (!writer.InRun(run)) {
+                if (run.count != 0)
+                    chunk.runs.push_back(run);
+                run = writer.StartRun();
+            }
+            writer.Keep(PackRecord(scanner.Record(), room));
+            ++run.count;
+        }
+        chunk.endsData = scanner.EndedByCtrlZ();
+    } catch (...) {
+        chunk.failure = std::current_exception();
+    }
+    threadWriter = writer;
+    try {
+        if (run.count != 0)
+            chunk.runs.push_back(run);
+    } catch (const std::bad_alloc&) {
+        // Only where the file grew past the room made: the run's entries
+        // go, and memory ran out before them.
+        chunk.failure = std::current_exception();
+    }
+    for (const EntryStorage::Run& kept : chunk.runs)
+        chunk.count += kept.count;
     if (chunk.failure || chunk.endsData) {
         std::size_t end = end_.load(std::memory_order_relaxed);
         while (index < end && !end_.compare_exchange_weak(end, index, std::memory_order_relaxed))
             ;
     }
-    if (begun)
-        chunk.census = window.Census();
+    chunk.census = window.Census();
 }
 
 // The entries one thread reading in order would keep, and the failure it
@@ -190,7 +261,7 @@ ListReader::Cut ListReader::MakeRoom(EntryList& list, const std::vector<Chunk>& 
 
 // The census of the bytes that one thread would have read up to the cut:
 // for a cut inside a chunk, that chunk is read once more up to there.
-void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut)
+void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, const Stretches& stretches)
 {
     census_ = CodePageCensus();
     for (std::size_t chunk = 0; chunk < cut.whole; ++chunk)
@@ -198,11 +269,11 @@ void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut)
     if (!cut.partial)
         return;
     ListFile& window = windows_.front();
-    RecordScanner scanner(window);
+    RecordScanner scanner(window, &stretches);
+    scanner.StartChunk(*chunks[cut.whole].begin, ChunkEnd(cut.whole));
     try {
-        if (scanner.SeekChunk(ChunkStart(cut.whole), ChunkEnd(cut.whole)))
-            for (std::size_t record = 0; record <= cut.inPartial && scanner.Next(); ++record)
-                ;
+        for (std::size_t record = 0; record <= cut.inPartial && scanner.Next(); ++record)
+            ;
     } catch (const EInOutError&) {
         // It read before; what it read now counts.
     }

@@ -2,28 +2,35 @@
 
 #include <algorithm>
 
-bool RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
+std::optional<std::uint64_t> RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
 {
-    stopFrom_ = to;
-    if (from == 0) {
-        file_.Restart(0);
-        return true;
-    }
+    if (from == 0)
+        return 0;
     // The line read from the byte before from ends where the first line
     // that begins at or after from begins.
     file_.Restart(from - 1);
     file_.ReadLine(0);
+    std::uint64_t first = file_.Offset();
+    file_.StartCensus();
     for (;;) {
         std::uint64_t start = file_.Offset();
-        if (file_.Eof() || start >= to)
-            return false;
-        file_.ReadLine(0);
-        if (IsBlankLine(file_.Lines()[0])) {
-            stopped_ = start >= to;
-            file_.StartCensus();
-            return true;
+        if (file_.Eof())
+            return std::nullopt;
+        if (start >= to) {
+            blankless_ = BlanklessStretch { first, start, file_.Census() };
+            return std::nullopt;
         }
+        file_.ReadLine(0);
+        if (IsBlankLine(file_.Lines()[0]))
+            return file_.Offset();
     }
+}
+
+void RecordScanner::StartChunk(std::uint64_t begin, std::uint64_t to) noexcept
+{
+    file_.Restart(begin);
+    stopFrom_ = to;
+    stopped_ = false;
 }
 
 bool RecordScanner::Next()
@@ -61,10 +68,23 @@ void RecordScanner::ReadLine(std::size_t slot)
 void RecordScanner::ReadRecordRest()
 {
     for (std::size_t slot = 1;; slot = std::min(slot + 1, kRecordLines)) {
+        if (slot == kRecordLines)
+            PassBlanklessStretches();
         ReadLine(slot);
         if (IsBlankLine(file_.Lines()[slot])) {
             file_.ClearLine(slot);
             return;
         }
     }
+}
+
+// Past a record's fifth line only a blank line counts, so stretches known
+// to hold none are passed, their bytes counted as read: a list without
+// blank lines is one record, which one scanner would read on its own.
+void RecordScanner::PassBlanklessStretches()
+{
+    if (stretches_ == nullptr)
+        return;
+    while (const BlanklessStretch* stretch = stretches_->From(file_.Offset()))
+        file_.PassTo(stretch->to, stretch->census);
 }

@@ -14,23 +14,53 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+
+// Lines known to hold no blank line, from the line start from up to the
+// line start to, and the census of their bytes: a scanner past a record's
+// fifth line, which only looks for the blank line that ends it, may pass
+// them at once.
+struct BlanklessStretch {
+    std::uint64_t from = 0;
+    std::uint64_t to = 0;
+    CodePageCensus census;
+};
+
+// Where a scanner learns of such stretches, as other scanners find them.
+class BlanklessStretches {
+  public:
+    virtual ~BlanklessStretches() = default;
+    // The stretch known to begin at the line start offset, or none.
+    virtual const BlanklessStretch* From(std::uint64_t offset) const noexcept = 0;
+};
 
 class RecordScanner {
   public:
-    // Scans file from where it stands.
-    explicit RecordScanner(ListFile& file) noexcept
+    // Scans file from where it stands, passing the stretches it learns of
+    // from stretches, if given.
+    explicit RecordScanner(ListFile& file, const BlanklessStretches* stretches = nullptr) noexcept
         : file_(file)
+        , stretches_(stretches)
     {
     }
 
-    // The chunk whose bounds lie near from and to: it begins after the
+    // Where the chunk whose bounds lie near from and to begins: after the
     // first blank line that begins at or after from (at the start of the
-    // file for from 0), and ends after the first one that begins at or
-    // after to. False when it holds nothing: the data ends before it
+    // file for from 0). None when it holds nothing: the data ends before it
     // begins, or no blank line begins between from and to, so that it
-    // begins where it ends. Moves the file, whose census then counts from
-    // the chunk's start.
-    bool SeekChunk(std::uint64_t from, std::uint64_t to);
+    // begins where it ends; then Blankless() gives the lines read. Moves
+    // the file.
+    std::optional<std::uint64_t> SeekChunk(std::uint64_t from, std::uint64_t to);
+
+    // After SeekChunk gave none for no blank line between from and to: the
+    // lines it read from the first line start at or after from up to the
+    // first at or after to.
+    const std::optional<BlanklessStretch>& Blankless() const noexcept { return blankless_; }
+
+    // Reads from begin, where SeekChunk found a chunk to begin, up to the
+    // chunk's end: after the first blank line that begins at or after to.
+    // The file's census counts from begin.
+    void StartChunk(std::uint64_t begin, std::uint64_t to) noexcept;
 
     // Reads the next record; false at the end of the data or of the chunk.
     bool Next();
@@ -49,8 +79,11 @@ class RecordScanner {
   private:
     void ReadLine(std::size_t slot);
     void ReadRecordRest();
+    void PassBlanklessStretches();
 
     ListFile& file_;
+    const BlanklessStretches* stretches_;
+    std::optional<BlanklessStretch> blankless_;
     std::uint64_t stopFrom_ = std::numeric_limits<std::uint64_t>::max();
     bool stopped_ = false;
 };

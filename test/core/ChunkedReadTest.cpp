@@ -190,3 +190,34 @@ TEST(ChunkedRead, TheFirstFailureInFileOrderCounts)
                 << "room " << c.room << ", failing at " << c.failAt << ", chunks of " << chunk;
     }
 }
+
+// A record whose lines run on over many chunks with no blank line among
+// them, which the scanner of its chunk passes where the chunks after it
+// found none: the same entries, and a code page that counts the DOS words
+// among the lines passed, also with a Ctrl-Z among them and with a read
+// that fails there; and the same lines outside a record, which are read.
+TEST(ChunkedRead, LinesWithoutABlankLineReadTheSameWhenPassed)
+{
+    std::string lines;
+    for (int i = 0; lines.size() < 200000; ++i)
+        lines += Summary("", "regel " + std::to_string(i) + (i % 997 == 500 ? " idee\x89n" : "")) + "\r\n";
+    const std::string inRecord = Start("Een") + "\r\n" + lines + "\r\n" + Record({ Start("Twee") });
+    const std::size_t middle = inRecord.size() / 2;
+    const std::string files[] = { inRecord, "| kop\r\n" + lines + Record({ Start("Drie") }),
+        inRecord.substr(0, middle) + "\x1a" + inRecord.substr(middle) };
+    TempDir dir;
+    EntryList list;
+    for (const std::string& file : files) {
+        std::string path = dir.Write("list.lst", file);
+        Reading want = ReadByPlan(path, kOneThread, list);
+        ASSERT_EQ(want.page, &file == files ? CodePage::Cp850 : want.page);
+        for (ReadPlan plan : { ReadPlan { 4, 1000 }, ReadPlan { 3, 7777 }, ReadPlan { 8, 65536 } })
+            EXPECT_EQ(Difference(ReadByPlan(path, plan, list), want), "")
+                << plan.threads << " threads, chunks of " << plan.chunkBytes << ", file " << &file - files;
+    }
+    std::string path = dir.Write("list.lst", inRecord);
+    HostFileFault failing(path, HostFileFault::ReadFrom { middle, EIO });
+    Reading want = ReadByPlan(path, kOneThread, list);
+    ASSERT_EQ(want.failure, "I/O error 100");
+    EXPECT_EQ(Difference(ReadByPlan(path, { 4, 1000 }, list), want), "");
+}
