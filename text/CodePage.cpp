@@ -188,20 +188,57 @@ struct WideScore {
     bool anyC1 = false;
 };
 
+// The same byte in all 32 places, or 32 bytes of a lookup, in memory,
+// where the processor takes them from as it needs them: in registers they
+// would crowd out the block's own.
+struct alignas(32) Bytes32 {
+    unsigned char bytes[32];
+};
+
+constexpr Bytes32 Splat(unsigned char byte) noexcept
+{
+    Bytes32 all {};
+    for (unsigned char& each : all.bytes)
+        each = byte;
+    return all;
+}
+
+constexpr Bytes32 kCaseBit = Splat(0x20);
+constexpr Bytes32 kLetterBase = Splat('a' + 128);
+constexpr Bytes32 kLetterLimit = Splat(128 + 26); // -128 + 26, signed
+constexpr Bytes32 kLowBits = Splat(0x0F);
+constexpr Bytes32 kRowBits = Splat(0x07);
+constexpr Bytes32 kTopThree = Splat(0xE0);
+constexpr Bytes32 kC1 = Splat(0x80);
+constexpr Bytes32 kBitOfRow = { { 1, 2, 4, 8, 16, 32, 64, 128, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, 128,
+    0, 0, 0, 0, 0, 0, 0, 0 } };
+
 #define REVEVAD_WIDE __attribute__((target("avx2"), always_inline)) inline
+
+// Loads bytes from memory, each time: the empty asm hides what they hold,
+// so that the compiler neither makes them again in a register from their
+// value nor keeps them there.
+REVEVAD_WIDE __m256i Load(const Bytes32& bytes) noexcept
+{
+    const Bytes32* from = &bytes;
+    asm("" : "+r"(from));
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(from->bytes));
+}
 
 // Where x holds a letter, either case: a to z moved to the 26 lowest
 // signed values.
 REVEVAD_WIDE __m256i Letters(__m256i x) noexcept
 {
-    __m256i moved = _mm256_sub_epi8(_mm256_or_si256(x, _mm256_set1_epi8(0x20)), _mm256_set1_epi8(static_cast<char>('a' + 128)));
-    return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(-128 + 26)), moved);
+    __m256i moved = _mm256_sub_epi8(_mm256_or_si256(x, Load(kCaseBit)), Load(kLetterBase));
+    return _mm256_cmpgt_epi8(Load(kLetterLimit), moved);
 }
 
 // Where the byte, by its low four bits and the bit of its row, is in set.
 REVEVAD_WIDE __m256i In(const KindSet& set, __m256i low, __m256i rowBit) noexcept
 {
-    __m256i rows = _mm256_load_si256(reinterpret_cast<const __m256i*>(set.rows));
+    const KindSet* from = &set;
+    asm("" : "+r"(from));
+    __m256i rows = _mm256_load_si256(reinterpret_cast<const __m256i*>(from->rows));
     return _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(rows, low), rowBit), rowBit);
 }
 
@@ -230,23 +267,22 @@ REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexc
         return;
     __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
     __m256i letterBefore = Letters(before);
-    __m256i lowerBefore = _mm256_and_si256(letterBefore,
-        _mm256_cmpeq_epi8(_mm256_and_si256(before, _mm256_set1_epi8(0x20)), _mm256_set1_epi8(0x20)));
+    __m256i lowerBefore
+        = _mm256_and_si256(letterBefore, _mm256_cmpeq_epi8(_mm256_and_si256(before, Load(kCaseBit)), Load(kCaseBit)));
     __m256i letterAfter = Letters(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1)));
 
-    __m256i low = _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
-    __m256i row = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x07));
-    __m256i rowBit = _mm256_shuffle_epi8(_mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0,
-                                             1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0),
-        row);
+    __m256i low = _mm256_and_si256(bytes, Load(kLowBits));
+    __m256i row = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), Load(kRowBits));
+    __m256i rowBit = _mm256_shuffle_epi8(Load(kBitOfRow), row);
     __m256i windows = Fits(kWindowsSets, low, rowBit, lowerBefore, letterBefore, letterAfter);
     __m256i cp850 = Fits(kCp850Sets, low, rowBit, lowerBefore, letterBefore, letterAfter);
     __m256i judged = _mm256_and_si256(high, _mm256_or_si256(letterBefore, letterAfter));
     score.windows += Count(_mm256_and_si256(judged, _mm256_andnot_si256(cp850, windows)));
     score.cp850 += Count(_mm256_and_si256(judged, _mm256_andnot_si256(windows, cp850)));
-    __m256i c1 = _mm256_cmpeq_epi8(_mm256_and_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xE0))),
-        _mm256_set1_epi8(static_cast<char>(0x80)));
-    score.anyC1 = score.anyC1 || !_mm256_testz_si256(c1, c1);
+    if (!score.anyC1) {
+        __m256i c1 = _mm256_cmpeq_epi8(_mm256_and_si256(bytes, Load(kTopThree)), Load(kC1));
+        score.anyC1 = !_mm256_testz_si256(c1, c1);
+    }
 }
 
 // The scores of the bytes of blocks from at on, each with both neighbours
@@ -254,8 +290,10 @@ REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexc
 __attribute__((target("avx2"))) WideScore JudgeWide(const unsigned char* bytes, std::size_t& at, std::size_t end) noexcept
 {
     WideScore score;
-    for (; at + kWideBlock < end; at += kWideBlock)
-        JudgeWideBlock(bytes + at, score);
+    std::size_t block = at;
+    for (; block + kWideBlock < end; block += kWideBlock)
+        JudgeWideBlock(bytes + block, score);
+    at = block;
     return score;
 }
 
