@@ -38,20 +38,10 @@ class EntryView {
     // Lines 1 to 4 at indices 0 to 3.
     std::string_view Summary(std::size_t line) const noexcept { return Field(kSummary + line); }
 
-    // Calls visit with each summary line in order until it returns true;
-    // whether one did. The lines follow one another, so this walks them
-    // without adding up the lengths before each.
-    template <class Visit> bool AnySummaryLine(Visit&& visit) const noexcept
-    {
-        std::size_t at = Start(kSummary);
-        for (std::size_t line = 0; line < 4; ++line) {
-            std::size_t length = bytes_[kSummary + line];
-            if (visit(TextAt(at, length)))
-                return true;
-            at += length;
-        }
-        return false;
-    }
+    // The bytes of count texts from first on, which follow one another,
+    // and their lengths.
+    const char* TextsFrom(Text first) const noexcept { return reinterpret_cast<const char*>(bytes_ + Start(first)); }
+    const unsigned char* LengthsFrom(Text first) const noexcept { return bytes_ + first; }
 
     // The entry as a TBBS of its own.
     TBBS Bbs() const noexcept;

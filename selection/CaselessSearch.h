@@ -3,9 +3,14 @@
 // every entry, in place, without a capitalised copy of the text.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
-// True when capitals lies within text once a to z in text are turned into
-// A to Z, as TextPos(capitals, UpperCaseAscii(text)) != 0: false for empty
-// capitals, and a to z in capitals never match.
-bool HoldsIgnoringCase(std::string_view text, std::string_view capitals) noexcept;
+// For count texts that follow one another in memory from bytes on, the
+// i-th of lengths[i] bytes: true when capitals lies within one of them once
+// a to z in it are turned into A to Z, as TextPos(capitals,
+// UpperCaseAscii(text)) != 0 for one of them; false for empty capitals,
+// and a to z in capitals never match. One pass over them all costs less
+// than one for each.
+bool HoldsIgnoringCase(const char* bytes, const unsigned char* lengths, std::size_t count,
+    std::string_view capitals) noexcept;

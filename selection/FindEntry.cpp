@@ -2,7 +2,6 @@
 
 #include "CaselessSearch.h"
 #include "EntryMarks.h"
-#include "KeywordSelection.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,10 +19,12 @@ constexpr std::size_t kLookEvery = 256;
 
 } // namespace
 
+// The name and the phone number follow one another, as do the mail
+// address and the summary lines.
 bool EntryHolds(EntryView entry, std::string_view text) noexcept
 {
-    return HoldsIgnoringCase(entry.Name(), text) || HoldsIgnoringCase(entry.Phone(), text)
-        || HoldsIgnoringCase(entry.Mail(), text) || SummaryHolds(entry, text);
+    return HoldsIgnoringCase(entry.TextsFrom(EntryView::kName), entry.LengthsFrom(EntryView::kName), 2, text)
+        || HoldsIgnoringCase(entry.TextsFrom(EntryView::kMail), entry.LengthsFrom(EntryView::kMail), 5, text);
 }
 
 int FindNextEntry(const EntryList& list, std::string_view text, int current)

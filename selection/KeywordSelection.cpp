@@ -11,7 +11,8 @@ String255 MakeKeyword(std::string_view typed) noexcept
 
 bool SummaryHolds(EntryView entry, std::string_view keyword) noexcept
 {
-    return entry.AnySummaryLine([keyword](std::string_view line) { return HoldsIgnoringCase(line, keyword); });
+    return HoldsIgnoringCase(
+        entry.TextsFrom(EntryView::kSummary), entry.LengthsFrom(EntryView::kSummary), 4, keyword);
 }
 
 int SelectByKeyword(EntryList& list, std::string_view keyword)

@@ -65,6 +65,15 @@ std::vector<std::string> Phones(const std::vector<TBBS>& entries)
     return phones;
 }
 
+// A text of up to most characters from alphabet.
+std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t most)
+{
+    std::string text(random() % (most + 1), ' ');
+    for (char& c : text)
+        c = alphabet[random() % alphabet.size()];
+    return text;
+}
+
 std::vector<std::string> NamesOf(const std::vector<TBBS>& entries)
 {
     std::vector<std::string> names;
@@ -175,18 +184,35 @@ TEST(Selections, OnePassEqualsTheDownwardVisit)
 TEST(KeywordSelection, SearchingInPlaceEqualsSearchingACapitalisedCopy)
 {
     std::mt19937 random(11);
-    const std::string_view alphabet = "aAbBzZ @`[{\xe9\xc9";
-    auto text = [&](std::size_t most) {
-        std::string text(random() % (most + 1), ' ');
-        for (char& c : text)
-            c = alphabet[random() % alphabet.size()];
-        return text;
-    };
+    auto text = [&](std::size_t most) { return RandomText(random, "aAbBzZ @`[{\xe9\xc9", most); };
     for (int i = 0; i < 200000; ++i) {
         std::string line = text(12);
         std::string word = text(4);
-        ASSERT_EQ(HoldsIgnoringCase(line, word), TextPos(word, UpperCaseAscii(line)) != 0)
+        const auto length = static_cast<unsigned char>(line.size());
+        ASSERT_EQ(HoldsIgnoringCase(line.data(), &length, 1, word), TextPos(word, UpperCaseAscii(line)) != 0)
             << '[' << line << "] [" << word << ']';
+    }
+}
+
+// Several texts that follow one another, long enough to be searched 16
+// bytes at a time: a hit within one of them counts, none across two.
+TEST(KeywordSelection, SearchingTextsInOnePassEqualsSearchingEachAlone)
+{
+    std::mt19937 random(13);
+    auto text = [&](std::size_t most) { return RandomText(random, "aAbB @`\xe9", most); };
+    for (int i = 0; i < 100000; ++i) {
+        std::string bytes;
+        std::vector<unsigned char> lengths;
+        bool any = false;
+        std::string word = text(3);
+        for (std::size_t count = 1 + random() % 5; count > 0; --count) {
+            std::string one = text(60);
+            bytes += one;
+            lengths.push_back(static_cast<unsigned char>(one.size()));
+            any = any || TextPos(word, UpperCaseAscii(one)) != 0;
+        }
+        ASSERT_EQ(HoldsIgnoringCase(bytes.data(), lengths.data(), lengths.size(), word), any)
+            << '[' << bytes << "] [" << word << ']';
     }
 }
 
