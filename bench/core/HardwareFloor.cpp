@@ -2,9 +2,10 @@
 // file, the floor of the reader's figures: 8 threads read the file with
 // pread in windows of 64 KiB, handed out one by one, count its lines and
 // copy 1.3x its bytes into fresh memory, as a first reading that builds
-// its entries must at least. The memory is had as the entry list has its
-// own: blocks of 2 MiB that the kernel may back with huge pages. Prints
-// the count of lines; timed as a whole process by bench_core.
+// its entries must at least. Each thread copies into memory of its own,
+// had as the entry list has its own: blocks of 2 MiB that the kernel may
+// back with huge pages. Prints the count of lines; bench_core times it as
+// a whole process.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -25,8 +26,6 @@ namespace {
 
 constexpr std::size_t kThreads = 8;
 constexpr std::size_t kWindow = 64 * 1024;
-// Each window's bytes, then their first 30% once more.
-constexpr std::size_t kCopied = kWindow + kWindow * 3 / 10;
 constexpr std::size_t kBlock = std::size_t { 2 } << 20;
 
 std::size_t LineEnds(const char* bytes, std::size_t size)
@@ -43,6 +42,36 @@ std::size_t LineEnds(const char* bytes, std::size_t size)
     return count + static_cast<std::size_t>(std::count(bytes + at, bytes + size, '\n'));
 }
 
+// Fresh memory for one thread, taken a block at a time.
+class FreshMemory {
+  public:
+    FreshMemory() = default;
+    FreshMemory(const FreshMemory&) = delete;
+    FreshMemory& operator=(const FreshMemory&) = delete;
+    ~FreshMemory()
+    {
+        for (char* block : blocks_)
+            ::operator delete (block, std::align_val_t { kBlock });
+    }
+
+    void Copy(const char* bytes, std::size_t size)
+    {
+        if (static_cast<std::size_t>(end_ - at_) < size) {
+            at_ = static_cast<char*>(::operator new (kBlock, std::align_val_t { kBlock }));
+            ::madvise(at_, kBlock, MADV_HUGEPAGE);
+            blocks_.push_back(at_);
+            end_ = at_ + kBlock;
+        }
+        std::memcpy(at_, bytes, size);
+        at_ += size;
+    }
+
+  private:
+    std::vector<char*> blocks_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,15 +87,12 @@ int main(int argc, char** argv)
         return 1;
     }
     std::size_t windows = (static_cast<std::size_t>(info.st_size) + kWindow - 1) / kWindow;
-    std::size_t bytes = (windows * kCopied + kBlock - 1) / kBlock * kBlock;
-    auto* fresh = static_cast<char*>(::operator new (std::max(bytes, kBlock), std::align_val_t { kBlock }));
-    ::madvise(fresh, bytes, MADV_HUGEPAGE);
-
     std::atomic<std::size_t> next { 0 };
     std::atomic<std::size_t> lines { 0 };
     std::atomic<bool> failed { false };
     auto work = [&] {
         std::vector<char> window(kWindow);
+        FreshMemory fresh;
         std::size_t counted = 0;
         for (std::size_t w; (w = next.fetch_add(1)) < windows;) {
             ssize_t got = ::pread(fd, window.data(), kWindow, static_cast<off_t>(w * kWindow));
@@ -76,9 +102,9 @@ int main(int argc, char** argv)
             }
             auto size = static_cast<std::size_t>(got);
             counted += LineEnds(window.data(), size);
-            char* to = fresh + w * kCopied;
-            std::memcpy(to, window.data(), size);
-            std::memcpy(to + size, window.data(), size * 3 / 10);
+            // The bytes, then their first 30% once more.
+            fresh.Copy(window.data(), size);
+            fresh.Copy(window.data(), size * 3 / 10);
         }
         lines += counted;
     };
@@ -88,7 +114,6 @@ int main(int argc, char** argv)
     work();
     for (std::thread& helper : helpers)
         helper.join();
-    ::operator delete (fresh, std::align_val_t { kBlock });
     std::printf("%zu\n", lines.load());
     return failed ? 1 : 0;
 }
