@@ -152,15 +152,16 @@ void OddListFigures(const std::filesystem::path& dir, const std::string& listPat
 
 // From a cold page cache, where the host lets this process empty it:
 // the first reading against `cat` of the same file, the programs' own
-// files read back first.
-void ColdFigures(const std::string& self, const std::string& path)
+// files read back first, by a run of each on a tiny file.
+void ColdFigures(const std::filesystem::path& dir, const std::string& self, const std::string& path)
 {
+    std::string tiny = WriteFile(dir / "tiny.lst", SyntheticList(1));
     auto cold = [&] {
         if (!DropPageCache()) {
             std::printf("cold cache: not measured, the page cache cannot be emptied (needs root)\n");
             return false;
         }
-        Output("cat /dev/null; " + Quoted(self) + " --read /dev/null");
+        Output("cat " + Quoted(tiny) + " >/dev/null; " + Quoted(self) + " --read " + Quoted(tiny) + " >/dev/null");
         return true;
     };
     if (!cold())
@@ -260,7 +261,7 @@ int main(int argc, char** argv)
     OddListFigures(dir, listPath, records);
     TableFigures(dir, records);
     if (cold)
-        ColdFigures(self.string(), listPath);
+        ColdFigures(dir, self.string(), listPath);
     std::filesystem::remove_all(dir);
     return 0;
 }
