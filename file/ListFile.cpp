@@ -58,8 +58,10 @@ ListFile::ListFile(const HostFile& file, std::uint64_t size)
     breaks_ = std::make_unique_for_overwrite<std::uint64_t[]>(bufferSize_ / 64);
 }
 
-void ListFile::Restart(std::uint64_t offset) noexcept
+void ListFile::Restart(std::uint64_t offset, std::uint64_t until) noexcept
 {
+    until_ = until;
+    beyond_ = kFirstReadBeyond;
     for (std::size_t slot = 0; slot < LineHold::kSlots; ++slot)
         lines_.Clear(slot);
     next_ = end_ = counted_ = nullptr;
@@ -103,7 +105,14 @@ bool ListFile::Fill()
         return false;
     lines_.Pin();
     CountRead(); // before the buffer is overwritten
-    long got = file_->ReadAt(buffer_.get(), bufferSize_, filePos_);
+    std::size_t size = bufferSize_;
+    if (filePos_ < until_) {
+        size = static_cast<std::size_t>(std::min<std::uint64_t>(size, until_ - filePos_));
+    } else {
+        size = std::min(size, beyond_);
+        beyond_ = std::min(2 * beyond_, bufferSize_);
+    }
+    long got = file_->ReadAt(buffer_.get(), size, filePos_);
     if (got < 0)
         throw EInOutError(kReadErrorCode);
     filePos_ += static_cast<std::uint64_t>(got);

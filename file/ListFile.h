@@ -62,8 +62,16 @@ class alignas(64) ListFile {
     ListFile(const HostFile& file, std::uint64_t size);
 
     // Reads from offset on, as from the start of a file: the lines held are
-    // emptied.
-    void Restart(std::uint64_t offset) noexcept;
+    // emptied. Where the reading is known to end about until, reads stop
+    // there and after it begin small and grow, so that a chunk read up to
+    // the first blank line after its end reads little of the next one.
+    void Restart(std::uint64_t offset, std::uint64_t until = UINT64_MAX) noexcept;
+    // The same end for the reads from now on.
+    void ExpectEnd(std::uint64_t until) noexcept
+    {
+        until_ = until;
+        beyond_ = kFirstReadBeyond;
+    }
 
     static constexpr char kCtrlZ = 26;
 
@@ -128,6 +136,10 @@ class alignas(64) ListFile {
     const char* end_ = nullptr;
     // The offset of the byte after the buffer's last.
     std::uint64_t filePos_ = 0;
+    std::uint64_t until_ = UINT64_MAX;
+    // The size of the next read after until_.
+    std::size_t beyond_ = kFirstReadBeyond;
+    static constexpr std::size_t kFirstReadBeyond = 4096;
     bool atEnd_ = false;
     CodePageCensus census_;
     // The bytes of the buffer before it are in the census.

@@ -28,8 +28,12 @@ struct ListReader::Chunk {
     std::exception_ptr failure;
     CodePageCensus census; // of the bytes the chunk read
     // Where no blank line begins between its bounds: the lines a scanner
-    // of an earlier chunk may pass.
-    std::optional<BlanklessStretch> stretch;
+    // of an earlier chunk may pass, once blankless is set. Chunks are
+    // taken in order, so a chunk's stretch is mostly found before the
+    // scanner of an earlier one comes to it; where it is not, that
+    // scanner reads the lines itself.
+    BlanklessStretch stretch;
+    std::atomic<bool> blankless { false };
 };
 
 // The stretches that chunks found to hold no blank line, for the scanners
@@ -52,8 +56,10 @@ class ListReader::Stretches : public BlanklessStretches {
         std::uint64_t chunk = offset / reader_.plan_.chunkBytes;
         if (chunk == 0 || chunk >= chunks_.size())
             return nullptr;
-        const std::optional<BlanklessStretch>& stretch = chunks_[static_cast<std::size_t>(chunk)].stretch;
-        return stretch && stretch->from == offset ? &*stretch : nullptr;
+        const Chunk& found = chunks_[static_cast<std::size_t>(chunk)];
+        if (!found.blankless.load(std::memory_order_acquire) || found.stretch.from != offset)
+            return nullptr;
+        return &found.stretch;
     }
 
   private:
@@ -128,15 +134,7 @@ void ListReader::ReadInto(EntryList& list)
     std::vector<EntryStorage::Writer> writers(windows_.size(), EntryStorage::Writer(list.Storage()));
     for (EntryStorage::Writer& writer : writers)
         writer.Room();
-    // Every chunk first finds where it begins, so that when the chunks are
-    // read the scanners know the stretches without a blank line after
-    // them; a chunk that failed to find it ends the reading there.
-    ForEachPart(chunks_, windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
-        SeekChunk(chunk, chunks[chunk], windows_[worker]);
-    });
-    end_ = static_cast<std::size_t>(
-        std::find_if(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.failure != nullptr; })
-        - chunks.begin());
+    end_ = chunks_;
     Stretches stretches(*this, chunks);
     ForEachPart(chunks_, windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
         ReadChunk(chunk, chunks[chunk], windows_[worker], writers[worker], stretches);
@@ -150,35 +148,28 @@ void ListReader::ReadInto(EntryList& list)
         cut.Throw();
 }
 
-// Finds where one chunk begins, and the stretch of lines it read when it
-// holds nothing for want of a blank line.
-void ListReader::SeekChunk(std::size_t index, Chunk& chunk, ListFile& window) noexcept
-{
-    try {
-        RecordScanner scanner(window);
-        chunk.begin = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
-        chunk.stretch = scanner.Blankless();
-    } catch (...) {
-        chunk.failure = std::current_exception();
-    }
-}
-
-// Reads one chunk that begins, unless one before it ended the data; its
-// entries, its census and how it ended go to chunk. What changes for every record is
+// Reads one chunk, unless one before it ended the data: finds where it
+// begins, then its records; its entries, its census and how it ended go to
+// chunk, and when it holds nothing for want of a blank line, the lines it
+// read, for the scanners of the chunks before it. What changes for every record is
 // kept here, apart from what other threads write: next to each other in
 // memory, writers and chunks of threads that run at once would take each
 // other's cache lines for every record.
 void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& threadWriter,
     const Stretches& stretches) noexcept
 {
-    if (index > end_.load(std::memory_order_relaxed) || !chunk.begin || chunk.failure)
+    if (index > end_.load(std::memory_order_relaxed))
         return;
     EntryStorage::Writer writer = threadWriter;
     EntryStorage::Run run;
     try {
         RecordScanner scanner(window, &stretches);
-        scanner.StartChunk(*chunk.begin, ChunkEnd(index));
-        while (scanner.Next()) {
+        chunk.begin = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
+        if (scanner.Blankless()) {
+            chunk.stretch = *scanner.Blankless();
+            chunk.blankless.store(true, std::memory_order_release);
+        }
+        while (chunk.begin && scanner.Next()) {
             unsigned char* room = writer.Room();
             if (!writer.InRun(run)) {
                 if (run.count != 0)
@@ -188,7 +179,7 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, En
             writer.Keep(PackRecord(scanner.Record(), room));
             ++run.count;
         }
-        chunk.endsData = scanner.EndedByCtrlZ();
+        chunk.endsData = chunk.begin && scanner.EndedByCtrlZ();
     } catch (...) {
         chunk.failure = std::current_exception();
     }
@@ -208,7 +199,8 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, En
         while (index < end && !end_.compare_exchange_weak(end, index, std::memory_order_relaxed))
             ;
     }
-    chunk.census = window.Census();
+    if (chunk.begin)
+        chunk.census = window.Census();
 }
 
 // The entries one thread reading in order would keep, and the failure it

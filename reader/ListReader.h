@@ -2,9 +2,9 @@
 // with the same entries and the same failures whatever the plan.
 //
 // The file is cut into chunks that the threads take one by one from a
-// shared counter; each finds where it begins, after a blank line, and then
-// each packs its records into the list's storage as it reads them and
-// counts its bytes for the code page. Then the chunks' entries are put
+// shared counter; each finds where it begins, after a blank line, then
+// packs its records into the list's storage as it reads them and counts
+// its bytes for the code page. Then the chunks' entries are put
 // into the list in file order. In order, the whole file is
 // one chunk, read on the caller's thread. A failure keeps what one thread
 // reading from the start would have kept: the records before a read
@@ -45,7 +45,6 @@ class ListReader {
     std::uint64_t ChunkStart(std::size_t chunk) const noexcept;
     std::uint64_t ChunkEnd(std::size_t chunk) const noexcept;
     std::size_t RunsAtMost(std::size_t chunk) const noexcept;
-    void SeekChunk(std::size_t index, Chunk& chunk, ListFile& window) noexcept;
     void ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& writer,
         const Stretches& stretches) noexcept;
     static Cut Fold(const std::vector<Chunk>& chunks, std::size_t maxCount);

@@ -14,9 +14,8 @@ struct ReadPlan {
     bool InOrder() const noexcept { return chunkBytes == 0; }
 
     // As many threads as cores, at most kMaxThreads and no more than one
-    // for each 2 MiB, with several chunks for each thread, so that a
-    // thread held up leaves its last ones to the others; a file too small
-    // for two threads is read in order.
+    // for each 2 MiB, on chunks of 512 KiB, many for each thread; a file
+    // too small for two threads is read in order.
     static ReadPlan For(std::uint64_t fileSize) noexcept;
 };
 

@@ -4,11 +4,15 @@
 
 std::optional<std::uint64_t> RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
 {
-    if (from == 0)
+    stopFrom_ = to;
+    if (from == 0) {
+        file_.Restart(0, to);
         return 0;
+    }
     // The line read from the byte before from ends where the first line
-    // that begins at or after from begins.
-    file_.Restart(from - 1);
+    // that begins at or after from begins; the blank line after it is most
+    // often near.
+    file_.Restart(from - 1, from - 1);
     file_.ReadLine(0);
     std::uint64_t first = file_.Offset();
     file_.StartCensus();
@@ -21,14 +25,17 @@ std::optional<std::uint64_t> RecordScanner::SeekChunk(std::uint64_t from, std::u
             return std::nullopt;
         }
         file_.ReadLine(0);
-        if (IsBlankLine(file_.Lines()[0]))
+        if (IsBlankLine(file_.Lines()[0])) {
+            file_.StartCensus();
+            file_.ExpectEnd(to);
             return file_.Offset();
+        }
     }
 }
 
 void RecordScanner::StartChunk(std::uint64_t begin, std::uint64_t to) noexcept
 {
-    file_.Restart(begin);
+    file_.Restart(begin, to);
     stopFrom_ = to;
     stopped_ = false;
 }

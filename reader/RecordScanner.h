@@ -46,10 +46,12 @@ class RecordScanner {
 
     // Where the chunk whose bounds lie near from and to begins: after the
     // first blank line that begins at or after from (at the start of the
-    // file for from 0). None when it holds nothing: the data ends before it
-    // begins, or no blank line begins between from and to, so that it
-    // begins where it ends; then Blankless() gives the lines read. Moves
-    // the file.
+    // file for from 0); the chunk ends after the first one that begins at
+    // or after to. The scanner then stands there, ready to read it, the
+    // file's census counting from there. None when the chunk holds
+    // nothing: the data ends before it begins, or no blank line begins
+    // between from and to, so that it begins where it ends; then
+    // Blankless() gives the lines read.
     std::optional<std::uint64_t> SeekChunk(std::uint64_t from, std::uint64_t to);
 
     // After SeekChunk gave none for no blank line between from and to: the
@@ -57,9 +59,8 @@ class RecordScanner {
     // first at or after to.
     const std::optional<BlanklessStretch>& Blankless() const noexcept { return blankless_; }
 
-    // Reads from begin, where SeekChunk found a chunk to begin, up to the
-    // chunk's end: after the first blank line that begins at or after to.
-    // The file's census counts from begin.
+    // Stands at begin, where SeekChunk found a chunk to begin, to read the
+    // chunk again up to its end near to.
     void StartChunk(std::uint64_t begin, std::uint64_t to) noexcept;
 
     // Reads the next record; false at the end of the data or of the chunk.

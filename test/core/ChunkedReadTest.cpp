@@ -5,6 +5,7 @@
 
 #include "errors/Errors.h"
 #include "file/HostFileFault.h"
+#include "reader/RecordScanner.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -220,4 +221,53 @@ TEST(ChunkedRead, LinesWithoutABlankLineReadTheSameWhenPassed)
     Reading want = ReadByPlan(path, kOneThread, list);
     ASSERT_EQ(want.failure, "I/O error 100");
     EXPECT_EQ(Difference(ReadByPlan(path, { 4, 1000 }, list), want), "");
+}
+
+// A scanner told of a stretch of lines without a blank line passes it once
+// past a record's fifth line, and reads what a scanner that reads every
+// line reads: the same records and the same census, DOS words in the lines
+// passed included.
+TEST(ChunkedRead, AScannerPassesTheStretchesItIsTold)
+{
+    std::string lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += Summary("", "regel " + std::to_string(i) + (i % 97 == 50 ? " idee\x89n" : "")) + "\r\n";
+    const std::string bytes = Start("Een") + "\r\n" + lines + "\r\n" + Record({ Start("Twee") });
+    TempDir dir;
+    HostFile host(dir.Write("list.lst", bytes));
+    const std::uint64_t from = bytes.size() / 4, to = bytes.size() * 3 / 4;
+
+    class OneStretch : public BlanklessStretches {
+      public:
+        const BlanklessStretch* From(std::uint64_t offset) const noexcept override
+        {
+            passed = passed || offset == stretch.from;
+            return offset == stretch.from ? &stretch : nullptr;
+        }
+        BlanklessStretch stretch;
+        mutable bool passed = false;
+    } told;
+    ListFile seeking(host);
+    RecordScanner seeker(seeking);
+    ASSERT_FALSE(seeker.SeekChunk(from, to));
+    ASSERT_TRUE(seeker.Blankless());
+    told.stretch = *seeker.Blankless();
+
+    auto read = [&](ListFile& file, const BlanklessStretches* stretches) {
+        RecordScanner scanner(file, stretches);
+        EXPECT_EQ(scanner.SeekChunk(0, UINT64_MAX), 0u);
+        std::vector<TBBS> entries;
+        while (scanner.Next()) {
+            entries.emplace_back();
+            ParseBbsRecord(scanner.Record(), entries.back());
+        }
+        return entries;
+    };
+    ListFile every(host), passing(host);
+    std::vector<TBBS> want = read(every, nullptr);
+    std::vector<TBBS> got = read(passing, &told);
+    EXPECT_TRUE(told.passed);
+    EXPECT_EQ(Difference({ got, "", CodePage::Windows1252 }, { want, "", CodePage::Windows1252 }), "");
+    EXPECT_TRUE(passing.Census() == every.Census());
+    EXPECT_EQ(every.Census().Decide(), CodePage::Cp850);
 }
