@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ErrorReport.h"
+#include "WindowRoom.h"
 #include "WritesNothing.h"
 
 #include <QCursor>
@@ -14,6 +15,7 @@ char* nameOnly[2] = { nullptr, nullptr };
 int& ProgramNameOnly(int argc, char** argv)
 {
     KeepLibrariesFromWriting();
+    KeepMemoryLean();
     nameCount = argc > 0 ? 1 : 0;
     nameOnly[0] = argc > 0 ? argv[0] : nullptr;
     return nameCount;
@@ -43,11 +45,13 @@ void ProcessMessages()
 {
     // Paints what is waiting; input waits for the work to end, so that no
     // command can start in the middle of another.
+    WindowTurn turn;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void SetBusyCursor(bool busy)
 {
+    WindowTurn turn;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else

@@ -11,7 +11,8 @@ class TApplication : public QApplication {
     // The program takes no command line, and Qt reads none of its own
     // options (-platform, -style, -reverse, ...) from it either: the
     // application gets the program's name alone. Before Qt starts, the
-    // libraries it loads are kept from writing (KeepLibrariesFromWriting).
+    // libraries it loads are kept from writing (KeepLibrariesFromWriting)
+    // and the memory lean (KeepMemoryLean).
     TApplication(int argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

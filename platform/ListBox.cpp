@@ -77,6 +77,11 @@ void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelec
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
+std::size_t TListBox::RoomForRows(int count) noexcept
+{
+    return count <= 0 ? 0 : kRowRoom * (static_cast<std::size_t>(count) + 1);
+}
+
 int TListBox::ItemIndex() const
 {
     if (selectionModel() == nullptr)

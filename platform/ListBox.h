@@ -17,11 +17,19 @@
 
 #include <QTableView>
 
+#include <cstddef>
+
 class TListBox : public QTableView {
     Q_OBJECT
 
   public:
     explicit TListBox(QWidget* parent = nullptr);
+
+    // The memory the list box takes for its model's rows, when it grows to
+    // count: Qt's table keeps 8 bytes for each row's height, in a store it
+    // grows to the next power of two.
+    static constexpr std::size_t kRowRoom = 16;
+    static std::size_t RoomForRows(int count) noexcept;
 
     // The selected row, or -1.
     int ItemIndex() const;

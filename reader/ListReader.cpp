@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::uint64_t kNoEnd = std::numeric_limits<std::uint64_t>::max();
 
-// The fewest bytes from one record start to the next: a first line of 32
-// characters, its line end and an empty line's.
-constexpr std::uint64_t kLeastRecordBytes = 34;
-
 } // namespace
 
 // What one chunk gave: its entries, in runs of the writer that packed them,

@@ -34,6 +34,10 @@ class BlanklessStretches {
     virtual const BlanklessStretch* From(std::uint64_t offset) const noexcept = 0;
 };
 
+// The fewest bytes from one record start to the next: a first line of 32
+// characters, its line end and an empty line's.
+inline constexpr std::uint64_t kLeastRecordBytes = 34;
+
 class RecordScanner {
   public:
     // Scans file from where it stands, passing the stretches it learns of

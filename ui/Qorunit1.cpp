@@ -8,12 +8,14 @@
 #include "platform/ErrorReport.h"
 #include "platform/FirstActivation.h"
 #include "platform/InputQuery.h"
+#include "platform/WindowRoom.h"
 #include "selection/AreaSelection.h"
 #include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -111,6 +113,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::ShowStatus(std::string_view text)
 {
+    WindowTurn turn; // also while the reader works
     Status->setText(ToScreen(text));
 }
 
@@ -148,12 +151,21 @@ void TMainForm::ShowCount()
 
 void TMainForm::ReadBbsList(const QString& fileName)
 {
-    items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), *this); });
+    try {
+        items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), *this); },
+            static_cast<int>(MostEntries(static_cast<std::uint64_t>(QFileInfo(fileName).size()))));
+    } catch (...) {
+        // The list may have given back entries for the list box's rows.
+        ShowCount();
+        throw;
+    }
 }
 
 void TMainForm::FormCreate(QObject*)
 {
     AreaTable = std::make_unique<::AreaTable>();
+    // A table too large for the memory runs out before the window does.
+    CoreWork work;
     AreaTable->LoadFromFile(HostPath(QCoreApplication::applicationDirPath() + "/Basis.trf"));
 }
 

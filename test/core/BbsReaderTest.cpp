@@ -147,6 +147,20 @@ TEST(BbsReader, CarriageReturnOnlyListReadsRecordByRecord)
     EXPECT_EQ(NamesRead(bytes), (Names_ { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" }));
 }
 
+// The tightest records: a record start of 32 characters and an empty line
+// each, the last with no line end. A reading gives as many as MostEntries
+// says a file of that size can give.
+TEST(BbsReader, TheTightestListGivesMostEntries)
+{
+    for (std::size_t records : { 1, 2, 3, 1000 }) {
+        std::string bytes;
+        for (std::size_t i = 0; i < records; ++i)
+            bytes += (i > 0 ? "\n\n" : "") + Columns({ { 1, "BBS " + std::to_string(i) }, { 32, "0" } });
+        ASSERT_EQ(NamesRead(bytes).size(), records);
+        EXPECT_EQ(MostEntries(bytes.size()), records);
+    }
+}
+
 TEST(BbsReader, EveryFieldAtAndPastItsMaximum)
 {
     EntryList list;

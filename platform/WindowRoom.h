@@ -1,0 +1,61 @@
+// Memory held back for the window while the core works.
+//
+// The core meets running out of memory as a failure and keeps what it
+// made; Qt cannot: where it gets no memory it ends the program (or, when
+// a thread cannot be started, waits for ever). So the core works inside a
+// CoreWork, which holds room for the window: the core runs out where the
+// window would still have that much, and the room is the window's again
+// before the window learns what the work did or reports its failure. The
+// room is address space, mapped and never touched: it takes no memory,
+// only part of what the process may map, which is what a limit on the
+// process's memory bounds.
+#pragma once
+
+#include <cstddef>
+
+class CoreWork {
+  public:
+    // What the window may need while a failure is reported, and after it
+    // to go on: the message box, dialogs, painting and the threads that Qt
+    // paints with.
+    static constexpr std::size_t kWindowRoom = std::size_t { 32 } << 20;
+
+    // Holds as much of kWindowRoom as can be had: a window that has less
+    // than that now is left no less than it has. Holds also later, the
+    // memory the window will take for what the work makes (the list box's
+    // rows), as much of it as leaves the work seven eighths of what is
+    // left. Work inside other work holds nothing more.
+    explicit CoreWork(std::size_t later = 0) noexcept;
+    // Gives the room back.
+    ~CoreWork();
+    CoreWork(const CoreWork&) = delete;
+    CoreWork& operator=(const CoreWork&) = delete;
+
+    // The room held for the window, later not counted.
+    std::size_t Room() const noexcept;
+};
+
+// The window's turn inside core work (a paint, a text shown, the cursor
+// changed): the room is the window's while it lasts and is held again,
+// as much of it as can be had, when it ends; what is held for later stays
+// held. Outside core work it does nothing.
+class WindowTurn {
+  public:
+    WindowTurn() noexcept;
+    ~WindowTurn();
+    WindowTurn(const WindowTurn&) = delete;
+    WindowTurn& operator=(const WindowTurn&) = delete;
+};
+
+// How much of most bytes could be had at once now, to within a page.
+std::size_t AvailableUpTo(std::size_t most) noexcept;
+
+// Memory used so that the room counts true, for the application object to
+// set before any thread starts: all threads take from one heap (each
+// further heap of the C library takes 64 MiB of address space, which the
+// threads Qt paints with took whenever they could); blocks of 1 MiB and
+// more are mapped each on its own, so that freeing one gives its address
+// space back (the C library, once it has freed such a block, keeps the
+// next ones in its heap); and a thread has 1 MiB of stack, as every
+// thread has on Windows, where the C library would give it 8 MiB.
+void KeepMemoryLean() noexcept;
