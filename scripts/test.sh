@@ -2,7 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test, the GUI tests headless and a benchmark smoke run included;
 # then the tests labelled threads (the reader, the selections and find) once
-# more under ThreadSanitizer. Both run eight tests at a time.
+# more under ThreadSanitizer. Both run eight tests at a time. Last, in a
+# build without a sanitizer, the viewer under limits on its memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,3 +13,6 @@ ctest --preset sanitize
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
 ctest --preset tsan
+cmake --preset limits >/dev/null
+cmake --build --preset limits
+ctest --preset limits

@@ -1,0 +1,382 @@
+// Running out of memory as a user meets it under a limit on the program's
+// address space (ulimit -v), on a real X display: the real window runs in
+// a child process under setrlimit(RLIMIT_AS), is driven through its menus
+// and dialogs, and tells on its output what it showed. The limits come
+// from what a child without a limit took and from the children's answers:
+// from the size at which the window had started, with the room it holds
+// for itself, up to the least at which the whole list fits. Opening the
+// list gives the whole list, or "Out of memory." with the entries read
+// before kept, shown and counted; a Basis.trf too large for the limit
+// gives the message, then the window with the lines read; and at every
+// limit the program goes on.
+#include "QtTestMain.h"
+#include "Viewer.h"
+#include "bench/core/SyntheticList.h"
+#include "platform/CodePageText.h"
+#include "platform/WindowRoom.h"
+#include "reader/BbsReader.h"
+#include "ui/Qorunit1.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int kEntries = 200'000;
+// Empty lines after one area line: far more than the limits leave room for.
+constexpr qsizetype kTableBytes = qsizetype { 64 } << 20;
+constexpr std::size_t kMiB = std::size_t { 1 } << 20;
+constexpr int kChildSeconds = 60;
+
+// A figure of /proc/self/status ("VmSize:", "VmPeak:"), in bytes.
+std::size_t AddressSpace(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();)
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toULongLong() * 1024;
+    return 0;
+}
+
+QByteArray NamesDigest(int count, const std::function<QString(int)>& name)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int row = 0; row < count; ++row) {
+        QString text = name(row) + u'\n';
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    }
+    return hash.result().toHex();
+}
+
+QString CountStatus(int count)
+{
+    return QStringLiteral(" BBS'en: %1").arg(count);
+}
+
+// The child's side: one line "key=value" for each thing it saw, written
+// at once, so that what it told stays when it dies.
+void Tell(const char* key, const QString& value)
+{
+    std::printf("%s=%s\n", key, qPrintable(value));
+    std::fflush(stdout);
+}
+
+int Rows(Viewer& viewer)
+{
+    return viewer.Form().ListBox1->model()->rowCount();
+}
+
+// Openen of a list; an error box may come. Tells what it showed under
+// prefix.
+void TellOpening(Viewer& viewer, const QString& list, const QString& prefix)
+{
+    TMainForm& form = viewer.Form();
+    ErrorBox box;
+    QString statusWhileShown;
+    int rowsWhileShown = -1;
+    Modals modals;
+    modals.Expect<QFileDialog>(Viewer::Typing(list));
+    Viewer::ExpectErrorBox(modals, box, [&] {
+        statusWhileShown = viewer.StatusLine();
+        rowsWhileShown = Rows(viewer);
+    });
+    viewer.Choose(form.Bestand1, form.Openen1);
+    auto tell = [&](const char* key, const QString& value) { Tell(qPrintable(prefix + key), value); };
+    tell("problems", modals.Problems());
+    tell("box", box.text);
+    tell("status while shown", statusWhileShown);
+    tell("rows while shown", QString::number(rowsWhileShown));
+    tell("status", viewer.StatusLine());
+    tell("rows", QString::number(Rows(viewer)));
+}
+
+// The program goes on: it opens the sample list, which the memory left may
+// or may not hold whole, and ends through Afsluiten.
+void GoOn(Viewer& viewer)
+{
+    TellOpening(viewer, SampleFile("QOR01.LST"), QStringLiteral("sample "));
+    viewer.Choose(viewer.Form().Bestand1, viewer.Form().Afsluiten1);
+    Tell("closed", viewer.Form().isVisible() ? QStringLiteral("no") : QStringLiteral("yes"));
+}
+
+// Starts with the sample Basis.trf and opens list.
+int ChildOpens(const QString& list)
+{
+    Viewer viewer;
+    Tell("started", QString::number(AddressSpace("VmSize:")));
+    TellOpening(viewer, list, QString());
+    Tell("peak", QString::number(AddressSpace("VmPeak:")));
+    QAbstractItemModel* model = viewer.Form().ListBox1->model();
+    int rows = Rows(viewer);
+    Tell("names", NamesDigest(rows, [model](int row) { return model->index(row, 0).data().toString(); }));
+    if (rows > 0) {
+        viewer.ClickEntry(rows - 1);
+        Tell("phone", viewer.Details().first());
+    }
+    GoOn(viewer);
+    return 0;
+}
+
+// Starts with the Basis.trf the parent placed.
+int ChildStarts()
+{
+    ErrorBox box;
+    Modals modals;
+    Viewer::ExpectErrorBox(modals, box);
+    Viewer viewer { Viewer::TableAsPlaced {} };
+    TMainForm& form = viewer.Form();
+    Tell("problems", modals.Problems());
+    Tell("box", box.text);
+    Tell("active", QApplication::activeWindow() == &form ? QStringLiteral("yes") : QStringLiteral("no"));
+    Tell("status", viewer.StatusLine());
+    Tell("lines", QString::number(form.AreaTable->Count()));
+    Tell("070", ToScreen(form.AreaTable->FindAreaLine("070")));
+    GoOn(viewer);
+    return 0;
+}
+
+// The parent's side: what a child told, and how it ended.
+struct Told {
+    QString ended; // empty when it ended by itself with exit code 0
+    QMap<QString, QString> values;
+
+    QString operator[](const char* key) const { return values.value(QLatin1String(key)); }
+    int Number(const char* key) const { return values.value(QLatin1String(key), "-1").toInt(); }
+};
+
+// limit: the most address space it may take, in bytes; 0 for none.
+Told RunChild(const QStringList& arguments, std::size_t limit)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (limit != 0)
+        child.setChildProcessModifier([limit] {
+            rlimit bound { limit, limit };
+            ::setrlimit(RLIMIT_AS, &bound);
+        });
+    child.start();
+    Told told;
+    if (!child.waitForFinished(kChildSeconds * 1000)) {
+        child.kill();
+        child.waitForFinished();
+        told.ended = QStringLiteral("did not end within %1 s").arg(kChildSeconds);
+    } else if (child.exitStatus() == QProcess::CrashExit) {
+        told.ended = QStringLiteral("died of signal %1").arg(child.exitCode());
+    } else if (child.exitCode() != 0) {
+        told.ended = QStringLiteral("exit code %1").arg(child.exitCode());
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            told.values.insert(QString::fromLocal8Bit(line.left(equals)), QString::fromLocal8Bit(line.mid(equals + 1)));
+    }
+    return told;
+}
+
+// What is wrong with an opening whose entries should be the first of
+// names, all of them or those read before the memory ran out; empty when
+// nothing is.
+QString OpeningProblem(const Told& told, const QString& prefix, int all)
+{
+    auto value = [&](const char* key) { return told.values.value(prefix + QLatin1String(key)); };
+    int rows = value("rows").toInt();
+    QString count = CountStatus(rows);
+    if (value("box").isEmpty()) {
+        if (value("problems") != "no QMessageBox came up" || rows != all || value("status") != count)
+            return QStringLiteral("%1%2 of %3 entries without a message, status \"%4\", %5")
+                .arg(prefix)
+                .arg(rows)
+                .arg(all)
+                .arg(value("status"), value("problems"));
+    } else if (value("box") != "Out of memory." || !value("problems").isEmpty()) {
+        return QStringLiteral("%1message \"%2\", %3").arg(prefix, value("box"), value("problems"));
+    } else if (value("rows while shown").toInt() != rows || value("status while shown") != count
+        || value("status") != count || rows > all) {
+        return QStringLiteral("%1%2 entries shown, status \"%3\" while the message showed, \"%4\" after")
+            .arg(prefix, value("rows"), value("status while shown"), value("status"));
+    }
+    return {};
+}
+
+QString GoneOnProblem(const Told& told)
+{
+    if (QString problem = OpeningProblem(told, QStringLiteral("sample "), 41); !problem.isEmpty())
+        return problem;
+    return told["closed"] == "yes" ? QString() : QStringLiteral("Afsluiten left the window open");
+}
+
+class ReadsPage : public SilentObserver {
+  public:
+    void SetCodePage(CodePage page) override { page_ = page; }
+    CodePage Page() const { return page_; }
+
+  private:
+    CodePage page_ = CodePage::Windows1252;
+};
+
+} // namespace
+
+class OutOfMemoryTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void openingAList();
+    void areaTableAtStartUp();
+
+  private:
+    QString Shown(int row) const { return ToScreen(entries_.Text(row), page_); }
+    // What is wrong with what the child told of opening the list.
+    QString ListProblem(const Told& told, bool whole) const;
+
+    QTemporaryDir dir_;
+    QString list_;
+    EntryList entries_;
+    CodePage page_ = CodePage::Windows1252;
+    std::size_t started_ = 0; // the size of a child whose window has started
+    std::size_t peak_ = 0; // the most a child without a limit took for the whole list
+};
+
+QString OutOfMemoryTest::ListProblem(const Told& told, bool whole) const
+{
+    if (!told.ended.isEmpty())
+        return told.ended;
+    if (QString problem = OpeningProblem(told, QString(), kEntries); !problem.isEmpty())
+        return problem;
+    int rows = told.Number("rows");
+    if (whole && rows != kEntries)
+        return QStringLiteral("%1 entries of %2 where the whole list fits").arg(rows).arg(kEntries);
+    if (told["names"] != NamesDigest(rows, [this](int row) { return Shown(row); }))
+        return QStringLiteral("the %1 entries shown are not the first of the list").arg(rows);
+    if (rows > 0 && told["phone"] != u' ' + ToScreen(entries_.Entry(rows - 1).Phone, page_))
+        return QStringLiteral("the last entry's phone shows as \"%1\"").arg(told["phone"]);
+    return GoneOnProblem(told);
+}
+
+void OutOfMemoryTest::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display: run it through on-x-display.sh");
+    QVERIFY(dir_.isValid());
+    list_ = dir_.filePath(QStringLiteral("LIJST.LST"));
+    QVERIFY(WriteBytes(QFile::encodeName(list_).toStdString(), SyntheticList(kEntries)));
+    ReadsPage observer;
+    ReadBbsList(entries_, QFile::encodeName(list_).toStdString(), observer);
+    page_ = observer.Page();
+    QCOMPARE(entries_.Count(), kEntries);
+
+    Told told = RunChild({ QStringLiteral("--open"), list_ }, 0);
+    QString problem = ListProblem(told, true);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("without a limit: ") + problem));
+    started_ = told["started"].toULongLong();
+    peak_ = told["peak"].toULongLong();
+    QVERIFY(started_ > 0 && peak_ > started_ + CoreWork::kWindowRoom);
+    qInfo("without a limit the window started at %zu MiB; the whole list took it to %zu MiB", started_ / kMiB,
+        peak_ / kMiB);
+}
+
+// Where the whole list begins to fit, found by halving between the
+// window's start with its room, where none of it does, and the most a
+// child without a limit took; then limits evenly below it, and closely
+// below it, where the list's last memory cannot be had. What a reading
+// takes varies by a few blocks of entries from run to run (which thread
+// reads which part), so only well above that most must the whole list fit.
+void OutOfMemoryTest::openingAList()
+{
+    QStringList problems;
+    int partial = 0;
+    // Whether the child showed the whole list.
+    auto open = [&](std::size_t limit, bool whole) {
+        Told told = RunChild({ QStringLiteral("--open"), list_ }, limit);
+        QString problem = ListProblem(told, whole);
+        qInfo("limit %7.1f MiB: %s", double(limit) / kMiB,
+            qPrintable(!problem.isEmpty() ? QStringLiteral("FAILED: ") + problem
+                    : told["box"].isEmpty()
+                    ? QStringLiteral("the whole list")
+                    : QStringLiteral("\"%1\", %2 entries kept; then the sample list: %3")
+                          .arg(told["box"], told["rows"], told["sample rows"])));
+        if (!problem.isEmpty())
+            problems << QStringLiteral("%1 MiB: %2").arg(double(limit) / kMiB, 0, 'f', 1).arg(problem);
+        partial += told["box"] == "Out of memory." && told.Number("rows") > 0 ? 1 : 0;
+        return problem.isEmpty() && told["box"].isEmpty();
+    };
+    std::size_t lowest = started_ + CoreWork::kWindowRoom;
+    std::size_t fits = peak_;
+    for (std::size_t below = lowest; fits - below > kMiB;) {
+        std::size_t middle = below + (fits - below) / 2;
+        (open(middle, false) ? fits : below) = middle;
+    }
+    constexpr std::size_t kSteps = 12;
+    for (std::size_t step = 0; step < kSteps; ++step)
+        open(lowest + (fits - lowest) * step / kSteps, false);
+    for (std::size_t quarters = 1; quarters <= 4; ++quarters)
+        open(fits - quarters * kMiB / 4, false);
+    open(peak_ + CoreWork::kWindowRoom, true);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QVERIFY2(partial > 0, "no limit ran out of memory part way through the list");
+}
+
+// The table runs out of memory as it is loaded before the window shows:
+// a table far larger than the limits leave room for, under limits that
+// leave the table a part of it beyond the window's room.
+void OutOfMemoryTest::areaTableAtStartUp()
+{
+    QFile table(Viewer::AreaTablePath());
+    QVERIFY(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(table.write("070 070 071 079\r\n") > 0 && table.write(QByteArray(kTableBytes, '\n')) == kTableBytes);
+    table.close();
+
+    QStringList problems;
+    for (std::size_t part : { 8, 4, 2 }) {
+        std::size_t limit = started_ + CoreWork::kWindowRoom + std::size_t(kTableBytes) / part;
+        Told told = RunChild({ QStringLiteral("--start") }, limit);
+        QString problem = told.ended;
+        if (problem.isEmpty() && (told["box"] != "Out of memory." || !told["problems"].isEmpty()))
+            problem = QStringLiteral("message \"%1\", %2").arg(told["box"], told["problems"]);
+        if (problem.isEmpty() && (told["active"] != "yes" || told["status"] != CountStatus(0)))
+            problem = QStringLiteral("window active: %1, status \"%2\"").arg(told["active"], told["status"]);
+        if (problem.isEmpty()
+            && (told.Number("lines") < 1 || told.Number("lines") > kTableBytes || told["070"] != "070 070 071 079"))
+            problem = QStringLiteral("%1 lines kept, of 070 \"%2\"").arg(told["lines"], told["070"]);
+        if (problem.isEmpty())
+            problem = GoneOnProblem(told);
+        qInfo("limit %7.1f MiB: %s", double(limit) / kMiB,
+            qPrintable(problem.isEmpty() ? QStringLiteral("\"%1\", %2 lines kept; then the sample list: %3")
+                                               .arg(told["box"], told["lines"], told["sample rows"])
+                                         : QStringLiteral("FAILED: ") + problem));
+        if (!problem.isEmpty())
+            problems << QStringLiteral("%1 MiB: %2").arg(double(limit) / kMiB, 0, 'f', 1).arg(problem);
+    }
+    QFile::remove(Viewer::AreaTablePath());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+int main(int argc, char** argv)
+{
+    // A child, under the limit that the parent set as it started it.
+    bool opens = argc == 3 && std::strcmp(argv[1], "--open") == 0;
+    if (opens || (argc == 2 && std::strcmp(argv[1], "--start") == 0)) {
+        int programOnly = 1;
+        TApplication application(programOnly, argv);
+        return opens ? ChildOpens(QString::fromLocal8Bit(argv[2])) : ChildStarts();
+    }
+    return RunQtTest<OutOfMemoryTest>(argc, argv);
+}
+
+#include "OutOfMemoryTest.moc"
