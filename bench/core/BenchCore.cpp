@@ -39,26 +39,38 @@ std::string Quoted(const std::string& path)
     return "'" + path + "'";
 }
 
-// A reading in a process of its own, so into memory it never had; before
-// each, prepare.
-double FreshReadSeconds(
-    const std::string& self, const std::string& path, int runs, const std::function<void()>& prepare = [] {})
+// A reading in a process of its own, so into memory it never had: the
+// seconds it says it took.
+double FreshReadSeconds(const std::string& self, const std::string& path)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        best = std::min(best, std::stod(Output(Quoted(self) + " --read " + Quoted(path))) / 1e3);
-    }
-    return best;
+    return std::stod(Output(Quoted(self) + " --read " + Quoted(path))) / 1e3;
 }
 
-// Reading path again into a list that held it, as Herladen does.
-double AgainSeconds(const std::string& path, ReadPlan plan)
+// A list read once, to be read again into the memory it kept, as Herladen
+// does.
+class Rereading {
+  public:
+    Rereading(std::string path, ReadPlan plan)
+        : path_(std::move(path))
+        , plan_(plan)
+    {
+        Read();
+    }
+    void Read() { ReadBbsList(list_, path_, window_, plan_); }
+
+  private:
+    std::string path_;
+    ReadPlan plan_;
+    SilentObserver window_;
+    EntryList list_;
+};
+
+// Reading again of two lists, or of one by two plans, in turn.
+std::pair<double, double> AgainSeconds(Rereading& first, Rereading& second)
 {
-    SilentObserver window;
-    EntryList list;
-    ReadBbsList(list, path, window, plan);
-    return BestOf(kRuns, [] {}, [&] { ReadBbsList(list, path, window, plan); });
+    return BestOfEach(
+        kRuns, [] {}, [&] { return SecondsOf([&] { first.Read(); }); },
+        [&] { return SecondsOf([&] { second.Read(); }); });
 }
 
 std::size_t HeapInUse()
@@ -135,16 +147,17 @@ void OddListFigures(const std::filesystem::path& dir, const std::string& listPat
 {
     std::string random = WriteFile(dir / "random.lst", RandomBytesList(records));
     std::string noBlanks = WriteFile(dir / "no-blank-lines.lst", WithoutBlankLines(SyntheticList(records)));
-    double list = AgainSeconds(listPath, ReadPlan::For(std::filesystem::file_size(listPath)));
-    double randomBytes = AgainSeconds(random, ReadPlan::For(std::filesystem::file_size(random)));
+    auto plan = [](const std::string& path) { return ReadPlan::For(std::filesystem::file_size(path)); };
+    Rereading listAgain(listPath, plan(listPath)), randomAgain(random, plan(random));
+    auto [randomBytes, list] = AgainSeconds(randomAgain, listAgain);
     double perMegabyte = list * 1e3 / Megabytes(listPath);
     double randomPerMegabyte = randomBytes * 1e3 / Megabytes(random);
     std::printf("random bytes, %zu records, %.1f MB, read again: %.1f ms, %.3f ms per MB = %.2fx the list's "
                 "%.3f (target <= 1.3)\n",
         records, Megabytes(random), randomBytes * 1e3, randomPerMegabyte, randomPerMegabyte / perMegabyte,
         perMegabyte);
-    double shared = AgainSeconds(noBlanks, ReadPlan::For(std::filesystem::file_size(noBlanks)));
-    double inOrder = AgainSeconds(noBlanks, kReadInOrder);
+    Rereading sharedAgain(noBlanks, plan(noBlanks)), inOrderAgain(noBlanks, kReadInOrder);
+    auto [shared, inOrder] = AgainSeconds(sharedAgain, inOrderAgain);
     std::printf("no blank lines, %.1f MB, read again: %.1f ms = %.2fx reading it in order, %.1f ms "
                 "(target <= 1)\n",
         Megabytes(noBlanks), shared * 1e3, shared / inOrder, inOrder * 1e3);
@@ -166,8 +179,9 @@ void ColdFigures(const std::filesystem::path& dir, const std::string& self, cons
     };
     if (!cold())
         return;
-    double cat = BestProcessSeconds(3, "cat " + Quoted(path) + " >/dev/null", cold);
-    double first = FreshReadSeconds(self, path, 3, cold);
+    auto [cat, first] = BestOfEach(
+        3, [&] { cold(); }, [&] { return SecondsOf([&] { Output("cat " + Quoted(path) + " >/dev/null"); }); },
+        [&] { return FreshReadSeconds(self, path); });
     std::printf("cold cache, best of 3: first reading %.1f ms = %.2fx cat of the same file, %.1f ms "
                 "(target <= 1.25)\n",
         first * 1e3, first / cat, cat * 1e3);
@@ -229,17 +243,19 @@ int main(int argc, char** argv)
         static_cast<double>(plan.chunkBytes) / 1e6, ThreadsFor(records, kEntriesPerThread));
 
     std::string floorCommand = Quoted((self.parent_path() / "hardware_floor").string()) + " " + Quoted(listPath);
-    double floor = BestProcessSeconds(kRuns, floorCommand);
+    auto [floor, first] = BestOfEach(
+        kRuns, [] {}, [&] { return SecondsOf([&] { Output(floorCommand); }); },
+        [&] { return FreshReadSeconds(self.string(), listPath); });
     double wc = BestProcessSeconds(kRuns, "wc -l " + Quoted(listPath) + " >/dev/null");
     std::printf("the floor: 8 threads pread the cached file in 64 KiB windows, count its lines and copy 1.3x "
                 "its bytes into fresh memory, whole process, best of %d: %.1f ms (wc -l: %.1f ms)\n",
         kRuns, floor * 1e3, wc * 1e3);
 
-    double first = FreshReadSeconds(self, listPath, kRuns);
     std::printf("first reading, in a fresh process, best of %d: %.1f ms = %.2fx the floor (target <= 1.5), "
                 "%.2fx wc -l\n",
         kRuns, first * 1e3, first / floor, first / wc);
-    double again = AgainSeconds(listPath, plan);
+    Rereading listAgain(listPath, plan);
+    double again = BestOf(kRuns, [] {}, [&] { listAgain.Read(); });
     std::printf("reading again, best of %d: %.1f ms = %.2fx the floor (target <= 1.25), %.2fx wc -l\n", kRuns,
         again * 1e3, again / floor, again / wc);
 

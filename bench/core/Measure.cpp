@@ -24,6 +24,19 @@ double BestOf(int runs, const std::function<void()>& prepare, const std::functio
     return best;
 }
 
+std::pair<double, double> BestOfEach(int runs, const std::function<void()>& prepare,
+    const std::function<double()>& first, const std::function<double()>& second)
+{
+    std::pair<double, double> best { 1e300, 1e300 };
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        best.first = std::min(best.first, first());
+        prepare();
+        best.second = std::min(best.second, second());
+    }
+    return best;
+}
+
 std::string Output(const std::string& command)
 {
     std::string output;

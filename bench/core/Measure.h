@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // The seconds work takes.
 double SecondsOf(const std::function<void()>& work);
@@ -11,6 +12,13 @@ double SecondsOf(const std::function<void()>& work);
 // The best of runs runs of measured, each after prepare, in seconds: the
 // least disturbed one.
 double BestOf(int runs, const std::function<void()>& prepare, const std::function<void()>& measured);
+
+// The best of runs turns of each of two measurements taken in turn, each
+// after prepare and giving its seconds: what disturbs the machine for a
+// while disturbs both alike, where one measured after the other may meet
+// it alone.
+std::pair<double, double> BestOfEach(int runs, const std::function<void()>& prepare,
+    const std::function<double()>& first, const std::function<double()>& second);
 
 // Runs command through the shell and gives its output; stops the program
 // when it fails.
