@@ -233,23 +233,24 @@ REVEVAD_WIDE __m256i Letters(__m256i x) noexcept
     return _mm256_cmpgt_epi8(Load(kLetterLimit), moved);
 }
 
-// Where the byte, by its low four bits and the bit of its row, is in set.
-REVEVAD_WIDE __m256i In(const KindSet& set, __m256i low, __m256i rowBit) noexcept
+// The rows of set in which each byte's low four bits stand.
+REVEVAD_WIDE __m256i Rows(const KindSet& set, __m256i low) noexcept
 {
     const KindSet* from = &set;
     asm("" : "+r"(from));
-    __m256i rows = _mm256_load_si256(reinterpret_cast<const __m256i*>(from->rows));
-    return _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(rows, low), rowBit), rowBit);
+    return _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(from->rows)), low);
 }
 
-// Where the byte's kind in a page fits its place.
+// Not zero where the byte's kind in a page fits its place: the rows of the
+// kinds that fit there, and then the byte's own row among them.
 REVEVAD_WIDE __m256i Fits(const PageSets& sets, __m256i low, __m256i rowBit, __m256i lowerBefore,
     __m256i letterBefore, __m256i letterAfter) noexcept
 {
-    __m256i fit = In(sets.anywhere, low, rowBit);
-    fit = _mm256_or_si256(fit, _mm256_andnot_si256(lowerBefore, In(sets.capital, low, rowBit)));
-    fit = _mm256_or_si256(fit, _mm256_andnot_si256(letterBefore, In(sets.opening, low, rowBit)));
-    return _mm256_or_si256(fit, _mm256_andnot_si256(letterAfter, In(sets.closing, low, rowBit)));
+    __m256i fit = Rows(sets.anywhere, low);
+    fit = _mm256_or_si256(fit, _mm256_andnot_si256(lowerBefore, Rows(sets.capital, low)));
+    fit = _mm256_or_si256(fit, _mm256_andnot_si256(letterBefore, Rows(sets.opening, low)));
+    fit = _mm256_or_si256(fit, _mm256_andnot_si256(letterAfter, Rows(sets.closing, low)));
+    return _mm256_and_si256(fit, rowBit);
 }
 
 REVEVAD_WIDE unsigned Count(__m256i set) noexcept
@@ -274,11 +275,13 @@ REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexc
     __m256i low = _mm256_and_si256(bytes, Load(kLowBits));
     __m256i row = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), Load(kRowBits));
     __m256i rowBit = _mm256_shuffle_epi8(Load(kBitOfRow), row);
-    __m256i windows = Fits(kWindowsSets, low, rowBit, lowerBefore, letterBefore, letterAfter);
-    __m256i cp850 = Fits(kCp850Sets, low, rowBit, lowerBefore, letterBefore, letterAfter);
+    __m256i windowsMisfits
+        = _mm256_cmpeq_epi8(Fits(kWindowsSets, low, rowBit, lowerBefore, letterBefore, letterAfter), _mm256_setzero_si256());
+    __m256i cp850Misfits
+        = _mm256_cmpeq_epi8(Fits(kCp850Sets, low, rowBit, lowerBefore, letterBefore, letterAfter), _mm256_setzero_si256());
     __m256i judged = _mm256_and_si256(high, _mm256_or_si256(letterBefore, letterAfter));
-    score.windows += Count(_mm256_and_si256(judged, _mm256_andnot_si256(cp850, windows)));
-    score.cp850 += Count(_mm256_and_si256(judged, _mm256_andnot_si256(windows, cp850)));
+    score.windows += Count(_mm256_andnot_si256(windowsMisfits, _mm256_and_si256(judged, cp850Misfits)));
+    score.cp850 += Count(_mm256_andnot_si256(cp850Misfits, _mm256_and_si256(judged, windowsMisfits)));
     if (!score.anyC1) {
         __m256i c1 = _mm256_cmpeq_epi8(_mm256_and_si256(bytes, Load(kTopThree)), Load(kC1));
         score.anyC1 = !_mm256_testz_si256(c1, c1);
