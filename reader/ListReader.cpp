@@ -44,7 +44,9 @@ class ListReader::Stretches : public BlanklessStretches {
 
     const BlanklessStretch* From(std::uint64_t offset) const noexcept override
     {
-        if (reader_.plan_.InOrder())
+        // Asked at every line past a record's fifth: most lists have no
+        // such stretch at all.
+        if (!any_.load(std::memory_order_relaxed))
             return nullptr;
         // A stretch begins at its chunk's first line start, which lies in
         // its chunk or, after a line longer than a chunk, in a later one
@@ -58,9 +60,13 @@ class ListReader::Stretches : public BlanklessStretches {
         return &found.stretch;
     }
 
+    // A chunk's stretch is known.
+    void Found() noexcept { any_.store(true, std::memory_order_relaxed); }
+
   private:
     const ListReader& reader_;
     const std::vector<Chunk>& chunks_;
+    std::atomic<bool> any_ { false };
 };
 
 // Where the list that a reading gives ends: the entries of the first whole
@@ -152,7 +158,7 @@ void ListReader::ReadInto(EntryList& list)
 // memory, writers and chunks of threads that run at once would take each
 // other's cache lines for every record.
 void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& threadWriter,
-    const Stretches& stretches) noexcept
+    Stretches& stretches) noexcept
 {
     if (index > end_.load(std::memory_order_relaxed))
         return;
@@ -164,6 +170,7 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, En
         if (scanner.Blankless()) {
             chunk.stretch = *scanner.Blankless();
             chunk.blankless.store(true, std::memory_order_release);
+            stretches.Found();
         }
         while (chunk.begin && scanner.Next()) {
             unsigned char* room = writer.Room();

@@ -46,7 +46,7 @@ class ListReader {
     std::uint64_t ChunkEnd(std::size_t chunk) const noexcept;
     std::size_t RunsAtMost(std::size_t chunk) const noexcept;
     void ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& writer,
-        const Stretches& stretches) noexcept;
+        Stretches& stretches) noexcept;
     static Cut Fold(const std::vector<Chunk>& chunks, std::size_t maxCount);
     static Cut CutBefore(const std::vector<Chunk>& chunks, std::size_t count);
     static Cut MakeRoom(EntryList& list, const std::vector<Chunk>& chunks, Cut cut);
