@@ -2,27 +2,28 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
 
 TListBox::TListBox(QWidget* parent)
-    : QTableView(parent)
+    : QAbstractItemView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // As a list: Tab leaves it, long texts end in an ellipsis.
+    // As a list: Tab leaves it; every row as wide as the list box.
     setTabKeyNavigation(false);
-    setWordWrap(false);
-    setShowGrid(false);
-    setCornerButtonEnabled(false);
-    horizontalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FitRowsToFont();
 }
 
@@ -32,31 +33,252 @@ void TListBox::FitRowsToFont()
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = QStringLiteral("Xg");
-    int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
-    verticalHeader()->setMinimumSectionSize(height);
-    verticalHeader()->setDefaultSectionSize(height);
+    rowHeight_
+        = std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+    updateGeometries();
+    viewport()->update();
+}
+
+int TListBox::Rows() const
+{
+    return model() != nullptr ? model()->rowCount(rootIndex()) : 0;
+}
+
+qint64 TListBox::ScrolledOffset() const
+{
+    // At the end of the bar the last row sits at the bottom, the top one
+    // cut if need be, as a table scrolled by rows shows it.
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == bar->maximum() && bar->maximum() > 0)
+        return std::max<qint64>(0, qint64 { Rows() } * rowHeight_ - viewport()->height());
+    return qint64 { bar->value() } * rowHeight_;
+}
+
+int TListBox::RowAt(int y) const
+{
+    qint64 at = offset_ + y;
+    if (at < 0 || at >= qint64 { Rows() } * rowHeight_)
+        return -1;
+    return static_cast<int>(at / rowHeight_);
+}
+
+QModelIndex TListBox::Item(int row) const
+{
+    return model() != nullptr ? model()->index(row, 0, rootIndex()) : QModelIndex();
+}
+
+QRect TListBox::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex())
+        return {};
+    // A row far from the viewport is only as far as a rectangle can be.
+    qint64 top = std::clamp<qint64>(qint64 { index.row() } * rowHeight_ - offset_, -(1 << 30), 1 << 30);
+    return QRect(0, static_cast<int>(top), viewport()->width(), rowHeight_);
+}
+
+void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex())
+        return;
+    int row = index.row();
+    int height = viewport()->height();
+    qint64 top = qint64 { row } * rowHeight_ - offset_;
+    if (hint == EnsureVisible) {
+        if (top < 0 || rowHeight_ > height)
+            hint = PositionAtTop;
+        else if (top + rowHeight_ > height)
+            hint = PositionAtBottom;
+    }
+    // The rows above it that still show with it, from the top or the middle.
+    auto rowsAbove = [&](int space) { return std::max(0, space / rowHeight_ - 1); };
+    if (hint == PositionAtTop)
+        verticalScrollBar()->setValue(row);
+    else if (hint == PositionAtBottom)
+        verticalScrollBar()->setValue(std::max(0, row - rowsAbove(height)));
+    else if (hint == PositionAtCenter)
+        verticalScrollBar()->setValue(std::max(0, row - rowsAbove(height / 2)));
+    update(index);
+}
+
+QModelIndex TListBox::indexAt(const QPoint& point) const
+{
+    if (point.x() < 0 || point.x() >= viewport()->width())
+        return {};
+    int row = RowAt(point.y());
+    return row >= 0 ? Item(row) : QModelIndex();
+}
+
+void TListBox::reset()
+{
+    QAbstractItemView::reset();
+    updateGeometries();
+}
+
+int TListBox::horizontalOffset() const
+{
+    return 0;
+}
+
+int TListBox::verticalOffset() const
+{
+    return static_cast<int>(std::min<qint64>(offset_, INT_MAX));
+}
+
+bool TListBox::isIndexHidden(const QModelIndex&) const
+{
+    return false;
+}
+
+void TListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    QRect area = rect.normalized();
+    QModelIndex first = indexAt(area.topLeft());
+    QModelIndex last = indexAt(area.bottomRight());
+    if (selectionModel() == nullptr || !first.isValid() || !last.isValid())
+        return;
+    selectionModel()->select(QItemSelection(first, last), command);
+}
+
+QRegion TListBox::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid() || range.parent() != rootIndex())
+            continue;
+        QRect top = visualRect(Item(range.top()));
+        QRect bottom = visualRect(Item(range.bottom()));
+        region += (top | bottom) & viewport()->rect();
+    }
+    return region;
+}
+
+void TListBox::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    QAbstractItemView::initViewItemOption(option);
+    option->showDecorationSelected = true;
+}
+
+void TListBox::updateGeometries()
+{
+    if (laying_)
+        return;
+    laying_ = true;
+    // Whole rows: the bar's value is the top row, its page the rows that
+    // show whole, and no bar where every row fits.
+    int height = viewport()->height();
+    if (maximumViewportSize().height() >= qint64 { Rows() } * rowHeight_)
+        height = maximumViewportSize().height();
+    int shown = std::max(1, height / rowHeight_);
+    verticalScrollBar()->setRange(0, std::max(0, Rows() - shown));
+    verticalScrollBar()->setPageStep(shown);
+    verticalScrollBar()->setSingleStep(1);
+    // Shows or hides the bar now, not once the events come round.
+    setViewportMargins(0, 0, 0, 0);
+    if (qint64 offset = ScrolledOffset(); offset != offset_) {
+        offset_ = offset;
+        viewport()->update();
+    }
+    laying_ = false;
+    QAbstractItemView::updateGeometries();
+}
+
+void TListBox::scrollContentsBy(int, int)
+{
+    qint64 offset = ScrolledOffset();
+    qint64 pixels = offset_ - offset;
+    offset_ = offset;
+    if (pixels == 0)
+        return;
+    if (pixels <= -viewport()->height() || pixels >= viewport()->height()) {
+        viewport()->update();
+        return;
+    }
+    scrollDirtyRegion(0, static_cast<int>(pixels));
+    viewport()->scroll(0, static_cast<int>(pixels));
+}
+
+void TListBox::paintEvent(QPaintEvent* event)
+{
+    if (model() == nullptr || itemDelegate() == nullptr)
+        return;
+    QPainter painter(viewport());
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    QRect dirty = event->rect();
+    int first = RowAt(std::max(0, dirty.top()));
+    int last = RowAt(dirty.bottom());
+    if (first < 0)
+        return;
+    if (last < 0)
+        last = Rows() - 1;
+    const bool focused = hasFocus() || viewport()->hasFocus();
+    const QModelIndex hovered = viewport()->underMouse() && viewport()->testAttribute(Qt::WA_Hover)
+        ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
+        : QModelIndex();
+    // As a table paints a cell.
+    for (int row = first; row <= last; ++row) {
+        QModelIndex item = Item(row);
+        QStyleOptionViewItem option = base;
+        option.rect = visualRect(item);
+        if (selectionModel() != nullptr && selectionModel()->isSelected(item))
+            option.state |= QStyle::State_Selected;
+        if (item == hovered)
+            option.state |= QStyle::State_MouseOver;
+        if (option.state & QStyle::State_Enabled) {
+            bool enabled = model()->flags(item) & Qt::ItemIsEnabled;
+            if (!enabled)
+                option.state &= ~QStyle::State_Enabled;
+            option.palette.setCurrentColorGroup(enabled ? QPalette::Normal : QPalette::Disabled);
+        }
+        if (focused && item == currentIndex())
+            option.state |= QStyle::State_HasFocus;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+        itemDelegateForIndex(item)->paint(&painter, option, item);
+    }
 }
 
 void TListBox::changeEvent(QEvent* event)
 {
-    QTableView::changeEvent(event);
+    QAbstractItemView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         FitRowsToFont();
 }
 
-QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 {
-    // In a table Home and End go to the row's ends, and with Ctrl to the
-    // first and last row; in a list they go to the first and last item.
-    if (action == MoveHome || action == MoveEnd)
-        modifiers |= Qt::ControlModifier;
-    return QTableView::moveCursor(action, modifiers);
+    int last = Rows() - 1;
+    if (last < 0)
+        return {};
+    QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return Item(0);
+    int row = std::min(current.row(), last);
+    // A page goes to the row a viewport's height away, or to the end.
+    auto pageTo = [&](int y, int beyond) {
+        int found = RowAt(y);
+        return found >= 0 ? found : beyond;
+    };
+    switch (action) {
+    case MoveUp:
+        return Item(std::max(row - 1, 0));
+    case MoveDown:
+        return Item(std::min(row + 1, last));
+    case MoveHome:
+        return Item(0);
+    case MoveEnd:
+        return Item(last);
+    case MovePageUp:
+        return Item(pageTo(visualRect(current).bottom() - viewport()->height(), 0));
+    case MovePageDown:
+        return Item(pageTo(visualRect(current).top() + viewport()->height(), last));
+    default:
+        return Item(row);
+    }
 }
 
 void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    // Told by row, the list's item; the table view would tell a cell's
-    // number among its headers. Past it, to the item views' own.
+    // Told by row, the list's item.
     if (QAccessible::isActive() && current.isValid() && hasFocus()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(current.row());
@@ -75,11 +297,6 @@ void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelec
         QAccessible::updateAccessibility(&event);
     }
     QAbstractItemView::selectionChanged(selected, deselected);
-}
-
-std::size_t TListBox::RoomForRows(int count) noexcept
-{
-    return count <= 0 ? 0 : kRowRoom * (static_cast<std::size_t>(count) + 1);
 }
 
 int TListBox::ItemIndex() const
@@ -105,7 +322,7 @@ void TListBox::SetItemIndex(int index)
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(
     const QModelIndex& index, const QEvent* event) const
 {
-    QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+    QItemSelectionModel::SelectionFlags flags = QAbstractItemView::selectionCommand(index, event);
     // Ctrl with a click or a key would take the selection away.
     if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
@@ -120,7 +337,7 @@ void TListBox::mousePressEvent(QMouseEvent* event)
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    QTableView::mousePressEvent(event);
+    QAbstractItemView::mousePressEvent(event);
     emit Click();
 }
 
@@ -135,7 +352,7 @@ template <class Handle> void TListBox::ClickIfMoved(Handle handle)
 
 void TListBox::mouseMoveEvent(QMouseEvent* event)
 {
-    ClickIfMoved([&] { QTableView::mouseMoveEvent(event); });
+    ClickIfMoved([&] { QAbstractItemView::mouseMoveEvent(event); });
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -176,5 +393,5 @@ void TListBox::keyPressEvent(QKeyEvent* event)
         CopySelected();
         return;
     }
-    ClickIfMoved([&] { QTableView::keyPressEvent(event); });
+    ClickIfMoved([&] { QAbstractItemView::keyPressEvent(event); });
 }

@@ -7,32 +7,29 @@
 // selected. Enter raises DblClick while an item is selected; Copy puts
 // on the clipboard what the model offers for the selected item.
 //
-// It is a table of one column whose rows all have the height of one line
-// of text, with neither headers nor grid: where a list view lays out every
-// row after each change of its model, a table reckons a row's place from
-// its number, so opening and narrowing a list of a million entries costs
-// no layout of them. To assistive technology it is a list all the same
-// (ListBoxAccessible.h), its events telling rows.
+// It is a view of its own over a list model: every row has the height of
+// one line of text, so a row's place is reckoned from its number, and
+// opening or narrowing a list of a million entries costs neither layout
+// nor memory for its rows. It shows what a one-column table without
+// headers or grid shows, and scrolls by whole rows. To assistive
+// technology it is a list (ListBoxAccessible.h), its events telling rows.
 #pragma once
 
-#include <QTableView>
+#include <QAbstractItemView>
 
-#include <cstddef>
-
-class TListBox : public QTableView {
+class TListBox : public QAbstractItemView {
     Q_OBJECT
 
   public:
     explicit TListBox(QWidget* parent = nullptr);
 
-    // The memory the list box takes for its model's rows, when it grows to
-    // count: Qt's table keeps 8 bytes for each row's height, in a store it
-    // grows to the next power of two.
-    static constexpr std::size_t kRowRoom = 16;
-    static std::size_t RoomForRows(int count) noexcept;
-
     // The selected row, or -1.
     int ItemIndex() const;
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void reset() override;
 
     // Selects row index by program; an index outside the list selects
     // nothing. Raises no Click.
@@ -43,6 +40,15 @@ class TListBox : public QTableView {
     void DblClick();
 
   protected:
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -57,7 +63,17 @@ class TListBox : public QTableView {
   private:
     // Every row one line of the list box's font high, as a list shows it.
     void FitRowsToFont();
+    int Rows() const;
+    // How far the rows are scrolled up, in pixels, by the bar's value.
+    qint64 ScrolledOffset() const;
+    // The row at height y of the viewport, or -1 where there is none.
+    int RowAt(int y) const;
+    QModelIndex Item(int row) const;
     // Runs the base class's handler; Click when it moved the selection.
     template <class Handle> void ClickIfMoved(Handle handle);
     void CopySelected() const;
+
+    int rowHeight_ = 1;
+    qint64 offset_ = 0;
+    bool laying_ = false;
 };

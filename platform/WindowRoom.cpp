@@ -7,8 +7,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace {
 
 struct Mapping {
@@ -20,7 +18,6 @@ struct Mapping {
 // starts core work.
 struct Room {
     Mapping now; // for the window while the work runs and as it ends
-    Mapping later; // for what the window takes once it has ended
     int works = 0; // core works inside each other
     int turns = 0; // window turns inside each other
     std::size_t beforeTurn = 0;
@@ -48,6 +45,21 @@ bool CanMap(std::size_t size) noexcept
     return true;
 }
 
+// How much of most bytes could be had at once now, to within a page.
+std::size_t AvailableUpTo(std::size_t most) noexcept
+{
+    if (most == 0 || CanMap(most))
+        return most;
+    // Whole pages: low of them can be had, high cannot.
+    std::size_t low = 0;
+    std::size_t high = (most + PageSize() - 1) / PageSize();
+    while (high - low > 1) {
+        std::size_t middle = low + (high - low) / 2;
+        (CanMap(middle * PageSize()) ? low : high) = middle;
+    }
+    return low * PageSize();
+}
+
 void Hold(Mapping& held, std::size_t most) noexcept
 {
     for (std::size_t size = AvailableUpTo(most); size > 0; size = AvailableUpTo(size - PageSize())) {
@@ -67,40 +79,16 @@ void Release(Mapping& held) noexcept
 
 } // namespace
 
-std::size_t AvailableUpTo(std::size_t most) noexcept
+CoreWork::CoreWork() noexcept
 {
-    if (most == 0 || CanMap(most))
-        return most;
-    // Whole pages: low of them can be had, high cannot.
-    std::size_t low = 0;
-    std::size_t high = (most + PageSize() - 1) / PageSize();
-    while (high - low > 1) {
-        std::size_t middle = low + (high - low) / 2;
-        (CanMap(middle * PageSize()) ? low : high) = middle;
-    }
-    return low * PageSize();
-}
-
-CoreWork::CoreWork(std::size_t later) noexcept
-{
-    if (room.works++ != 0)
-        return;
-    Hold(room.now, kWindowRoom);
-    if (later > 0)
-        Hold(room.later, std::min(later, AvailableUpTo(8 * later) / 8));
+    if (room.works++ == 0)
+        Hold(room.now, kWindowRoom);
 }
 
 CoreWork::~CoreWork()
 {
-    if (--room.works == 0) {
-        Release(room.later);
+    if (--room.works == 0)
         Release(room.now);
-    }
-}
-
-std::size_t CoreWork::Room() const noexcept
-{
-    return room.now.size;
 }
 
 WindowTurn::WindowTurn() noexcept

@@ -21,24 +21,18 @@ class CoreWork {
     static constexpr std::size_t kWindowRoom = std::size_t { 32 } << 20;
 
     // Holds as much of kWindowRoom as can be had: a window that has less
-    // than that now is left no less than it has. Holds also later, the
-    // memory the window will take for what the work makes (the list box's
-    // rows), as much of it as leaves the work seven eighths of what is
-    // left. Work inside other work holds nothing more.
-    explicit CoreWork(std::size_t later = 0) noexcept;
+    // than that now is left no less than it has. Work inside other work
+    // holds nothing more.
+    CoreWork() noexcept;
     // Gives the room back.
     ~CoreWork();
     CoreWork(const CoreWork&) = delete;
     CoreWork& operator=(const CoreWork&) = delete;
-
-    // The room held for the window, later not counted.
-    std::size_t Room() const noexcept;
 };
 
 // The window's turn inside core work (a paint, a text shown, the cursor
 // changed): the room is the window's while it lasts and is held again,
-// as much of it as can be had, when it ends; what is held for later stays
-// held. Outside core work it does nothing.
+// as much of it as can be had, when it ends. Outside core work it does nothing.
 class WindowTurn {
   public:
     WindowTurn() noexcept;
@@ -46,9 +40,6 @@ class WindowTurn {
     WindowTurn(const WindowTurn&) = delete;
     WindowTurn& operator=(const WindowTurn&) = delete;
 };
-
-// How much of most bytes could be had at once now, to within a page.
-std::size_t AvailableUpTo(std::size_t most) noexcept;
 
 // Memory used so that the room counts true, for the application object to
 // set before any thread starts: all threads take from one heap (each

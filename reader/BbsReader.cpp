@@ -1,11 +1,9 @@
 #include "BbsReader.h"
 
 #include "ListReader.h"
-#include "RecordScanner.h"
 #include "errors/Errors.h"
 #include "file/HostFile.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -90,12 +88,6 @@ void Read(EntryList& list, const std::string& path, ReadObserver& observer, std:
 }
 
 } // namespace
-
-std::size_t MostEntries(std::uint64_t fileBytes) noexcept
-{
-    // The last record needs no empty line after it.
-    return static_cast<std::size_t>(std::min<std::uint64_t>(fileBytes / kLeastRecordBytes + 1, EntryList::kMaxCount));
-}
 
 String255 CountStatusText(int count)
 {

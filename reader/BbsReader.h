@@ -35,10 +35,6 @@ String255 CountStatusText(int count);
 
 inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.u.b...";
 
-// The most entries that a list file of the given size can give, as far as
-// a list holds them.
-std::size_t MostEntries(std::uint64_t fileBytes) noexcept;
-
 // Replaces the list's contents by the records of the file at path. Every
 // way out after the list is emptied ends with the code page of the bytes
 // read and then the count in the status line. A name that is no ordinary

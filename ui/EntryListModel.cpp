@@ -1,38 +1,9 @@
 #include "EntryListModel.h"
 
 #include "platform/CodePageText.h"
-#include "platform/ListBox.h"
 #include "platform/TypedPrefix.h"
 
 #include <QMimeData>
-
-#include <algorithm>
-
-std::size_t EntryListModel::RoomForMoreRows(int count) const noexcept
-{
-    std::size_t rows = TListBox::RoomForRows(count);
-    std::size_t had = TListBox::RoomForRows(mostRows_);
-    return rows > had ? rows - had : 0;
-}
-
-bool EntryListModel::LeaveRoomForRows(std::size_t room) noexcept
-{
-    bool whole = true;
-    for (std::size_t more; (more = RoomForMoreRows(entries_.Count())) > 0; whole = false) {
-        std::size_t wanted = room + more;
-        std::size_t available = AvailableUpTo(wanted);
-        if (available == wanted)
-            break;
-        // An entry that goes needs no row; what else it gives back, the
-        // next round finds.
-        auto count = static_cast<std::size_t>(entries_.Count());
-        std::size_t drop = (wanted - available + TListBox::kRowRoom - 1) / TListBox::kRowRoom;
-        entries_.SetCount(count - std::min(drop, count));
-        entries_.ReleaseSpare();
-    }
-    mostRows_ = std::max(mostRows_, entries_.Count());
-    return whole;
-}
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
 {

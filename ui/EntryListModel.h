@@ -12,9 +12,6 @@
 
 #include <QAbstractListModel>
 
-#include <exception>
-#include <new>
-
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -30,34 +27,17 @@ class EntryListModel : public QAbstractListModel {
     CodePage Page() const { return page_; }
     void SetPage(CodePage page) { page_ = page; }
 
-    // Runs edit on the entries, as core work (see CoreWork), which holds
-    // for later the room of the list box's rows when the entries may grow
-    // to rowsToCome. The view shows no rows while it runs (the reader lets
-    // the window paint as it starts), and every row again when it ends,
-    // also when it fails: each reset is over at once, so the view never
-    // asks for rows in the middle of one. Before it shows more rows than
-    // it ever did, the list box must be able to have their room besides
-    // the window's: where it cannot, entries go from the end until it can,
-    // and the change fails as out of memory (unless it failed already).
-    template <class Edit> void Change(Edit&& edit, int rowsToCome = 0)
+    // Runs edit on the entries, as core work (see CoreWork). The view shows
+    // no rows while it runs (the reader lets the window paint as it
+    // starts), and every row again when it ends, also when it fails: each
+    // reset is over at once, so the view never asks for rows in the middle
+    // of one.
+    template <class Edit> void Change(Edit&& edit)
     {
         Reset(true);
         ShownWhenDone done(*this);
-        std::exception_ptr failure;
-        std::size_t room = 0;
-        {
-            CoreWork work(RoomForMoreRows(rowsToCome));
-            try {
-                edit(entries_);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            room = work.Room();
-        }
-        if (!LeaveRoomForRows(room) && !failure)
-            failure = std::make_exception_ptr(std::bad_alloc());
-        if (failure)
-            std::rethrow_exception(failure);
+        CoreWork work;
+        edit(entries_);
     }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -68,12 +48,6 @@ class EntryListModel : public QAbstractListModel {
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
   private:
-    // The memory the list box takes to show count rows beyond the most it
-    // ever showed.
-    std::size_t RoomForMoreRows(int count) const noexcept;
-    // Gives back entries from the end until room and RoomForMoreRows can be
-    // had; false when it did.
-    bool LeaveRoomForRows(std::size_t room) noexcept;
     // The entry of row as plain text: name, phone and mail, then its summary
     // lines, a line each; empty summary lines at the end are left out.
     QString PlainText(int row) const;
@@ -102,6 +76,4 @@ class EntryListModel : public QAbstractListModel {
     EntryList entries_;
     CodePage page_ = CodePage::Windows1252;
     bool changing_ = false;
-    // Qt keeps the list box's store of row heights at its largest.
-    int mostRows_ = 0;
 };

@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -41,8 +40,9 @@ class HiddenWhileSelecting {
         : list_(list)
     {
         list_->hide();
-        // Paint the label the list uncovers before the work starts.
-        list_->parentWidget()->repaint();
+        // Paint the label the list uncovers before the work starts; the
+        // rest of the window is painted once, when it ends.
+        list_->parentWidget()->repaint(list_->geometry());
     }
     ~HiddenWhileSelecting() { list_->show(); }
     HiddenWhileSelecting(const HiddenWhileSelecting&) = delete;
@@ -151,14 +151,7 @@ void TMainForm::ShowCount()
 
 void TMainForm::ReadBbsList(const QString& fileName)
 {
-    try {
-        items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), *this); },
-            static_cast<int>(MostEntries(static_cast<std::uint64_t>(QFileInfo(fileName).size()))));
-    } catch (...) {
-        // The list may have given back entries for the list box's rows.
-        ShowCount();
-        throw;
-    }
+    items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), *this); });
 }
 
 void TMainForm::FormCreate(QObject*)

@@ -2,6 +2,7 @@
 
 #include "errors/Errors.h"
 #include "file/HostFile.h"
+#include "reader/RecordScanner.h"
 
 #include <climits>
 #include <cstdlib>
@@ -148,8 +149,8 @@ TEST(BbsReader, CarriageReturnOnlyListReadsRecordByRecord)
 }
 
 // The tightest records: a record start of 32 characters and an empty line
-// each, the last with no line end. A reading gives as many as MostEntries
-// says a file of that size can give.
+// each, the last with no line end. A reading gives as many as the least
+// bytes of a record say a file of that size can give.
 TEST(BbsReader, TheTightestListGivesMostEntries)
 {
     for (std::size_t records : { 1, 2, 3, 1000 }) {
@@ -157,7 +158,7 @@ TEST(BbsReader, TheTightestListGivesMostEntries)
         for (std::size_t i = 0; i < records; ++i)
             bytes += (i > 0 ? "\n\n" : "") + Columns({ { 1, "BBS " + std::to_string(i) }, { 32, "0" } });
         ASSERT_EQ(NamesRead(bytes).size(), records);
-        EXPECT_EQ(MostEntries(bytes.size()), records);
+        EXPECT_EQ(bytes.size() / kLeastRecordBytes + 1, records);
     }
 }
 

@@ -127,7 +127,7 @@ TEST(ChunkedRead, ChunksLongerThanTheirWindowsReadTheSame)
 {
     std::string bytes;
     for (int copy = 0; bytes.size() < 1500000; ++copy)
-        bytes += "|" + std::to_string(copy) + "\r\n" + Fixture() + "\r\n\r\n";
+        bytes.append("|").append(std::to_string(copy)).append("\r\n").append(Fixture()).append("\r\n\r\n");
     TempDir dir;
     std::string path = dir.Write("list.lst", bytes);
     EntryList list;

@@ -3,6 +3,7 @@
 #include "QtTestMain.h"
 #include "UserInput.h"
 
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QWindow>
@@ -21,6 +22,9 @@ class ListBoxTest : public QObject {
     void doubleClickClicksFirst();
     void keyboardMoves_data();
     void keyboardMoves();
+    void pagesMoveAsTheRowsShow_data();
+    void pagesMoveAsTheRowsShow();
+    void barOnlyWhereRowsDoNotFit();
     void programSelectionRaisesNothing();
     void firstFocusSelectsNothing();
 
@@ -158,6 +162,71 @@ void ListBoxTest::keyboardMoves()
     User::Key(list_, Qt::Key(key));
     QCOMPARE(list_->ItemIndex(), selectedAfter);
     QCOMPARE(events_, clicked ? QStringList { "Click" } : QStringList {});
+}
+
+void ListBoxTest::pagesMoveAsTheRowsShow_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("selectedAfter"); // "" or "last", minus pages
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("where"); // the row's place: "top" or "bottom"
+
+    // 100 rows, 0 selected at the top; a page is the rows that show whole.
+    QTest::newRow("page down") << QList<int> { Qt::Key_PageDown } << "" << 1 << "bottom";
+    QTest::newRow("two pages down") << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown } << "" << 2
+                                    << "bottom";
+    QTest::newRow("end") << QList<int> { Qt::Key_End } << "last" << 0 << "bottom";
+    QTest::newRow("end, page up") << QList<int> { Qt::Key_End, Qt::Key_PageUp } << "last" << -1 << "top";
+    QTest::newRow("end, home") << QList<int> { Qt::Key_End, Qt::Key_Home } << "" << 0 << "top";
+    QTest::newRow("page up at the top") << QList<int> { Qt::Key_PageUp } << "" << 0 << "top";
+}
+
+void ListBoxTest::pagesMoveAsTheRowsShow()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, selectedAfter);
+    QFETCH(int, pages);
+    QFETCH(QString, where);
+
+    QStringList names;
+    for (int row = 0; row < 100; ++row)
+        names << QString("Naam %1").arg(row);
+    model_.setStringList(names);
+    list_->resize(200, 203);
+    list_->SetItemIndex(0);
+    list_->setFocus();
+    int rowHeight = list_->visualRect(model_.index(0, 0)).height();
+    int height = list_->viewport()->height();
+    QVERIFY2(height % rowHeight != 0, "a row shows in part at the bottom");
+    int page = height / rowHeight;
+
+    for (int key : keys)
+        User::Key(list_, Qt::Key(key));
+    int expected = (selectedAfter == "last" ? 99 : 0) + pages * page;
+    QCOMPARE(list_->ItemIndex(), expected);
+    QRect shown = list_->visualRect(model_.index(expected, 0));
+    if (where == "top")
+        QCOMPARE(shown.top(), 0);
+    else if (expected == 99)
+        QCOMPARE(shown.bottom(), height - 1); // the last row sits at the bottom
+    else
+        QVERIFY(shown.top() >= 0 && shown.bottom() < height && shown.bottom() + rowHeight >= height);
+    QCOMPARE(list_->indexAt(shown.center()).row(), expected);
+}
+
+void ListBoxTest::barOnlyWhereRowsDoNotFit()
+{
+    // At once, without a turn of the event loop: what a model change shows
+    // is painted with its bar.
+    QVERIFY(!list_->verticalScrollBar()->isVisible());
+    QStringList names;
+    for (int row = 0; row < 100; ++row)
+        names << QString("Naam %1").arg(row);
+    model_.setStringList(names);
+    QVERIFY(list_->verticalScrollBar()->isVisible());
+    model_.setStringList({ "Eerste" });
+    QVERIFY(!list_->verticalScrollBar()->isVisible());
+    QVERIFY(!list_->horizontalScrollBar()->isVisible());
 }
 
 void ListBoxTest::programSelectionRaisesNothing()
