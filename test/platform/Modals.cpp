@@ -59,6 +59,12 @@ void Modals::Poll()
     QPointer<QWidget> answered = modal;
     if (!QTest::qWaitForWindowExposed(modal))
         problems_ << QStringLiteral("%1 never shown").arg(QLatin1String(next.className));
+    // Keys go to the active window: on a loaded machine the window manager
+    // may give the new window the keyboard only a moment after it shows.
+    // Without a window manager no window becomes active; the wait then
+    // ends with its timeout and the answer goes ahead.
+    if (answered && !answered->isActiveWindow())
+        (void)QTest::qWaitForWindowActive(modal, 2000);
     if (answered)
         next.answer(modal);
     if (answered && answered->isVisible()) {
