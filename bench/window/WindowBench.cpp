@@ -21,7 +21,6 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QTimer>
 
@@ -62,48 +61,57 @@ int CoreFigures(const std::string& path, const std::string& keyword, const std::
     return 0;
 }
 
-// Counts the paint events of the list box's viewport.
-class PaintCounter : public QObject {
+using Clock = std::chrono::steady_clock;
+
+// Stamps the first paint event of the list box's viewport once armed.
+// The stamp is taken as the paint begins: the turn of the event loop that
+// delivers it may go on for a while with later events.
+class PaintStamp : public QObject {
   public:
-    int paints = 0;
+    void Arm() { armed_ = true; }
+    bool Stamped() const { return !armed_; }
+    Clock::time_point At() const { return at_; }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (armed_ && event->type() == QEvent::Paint) {
+            at_ = Clock::now();
+            armed_ = false;
+        }
         return false;
     }
+
+  private:
+    bool armed_ = false;
+    Clock::time_point at_;
 };
 
-// Processes events until the list has painted once more; the seconds from
-// start until then.
-double UntilPainted(PaintCounter& counter, const QElapsedTimer& start)
+// Processes events until the armed stamp has its paint; the seconds from
+// start to that paint.
+double UntilPainted(PaintStamp& stamp, Clock::time_point start)
 {
-    int before = counter.paints;
-    while (counter.paints == before)
+    while (!stamp.Stamped())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return static_cast<double>(start.nsecsElapsed()) / 1e9;
+    return std::chrono::duration<double>(stamp.At() - start).count();
 }
 
 // Runs command (a menu item that asks for a text), answers text and gives
-// the seconds from the accepted dialog to the list's next paint.
-double SelectionToPaint(QAction* command, const QString& text, PaintCounter& counter)
+// the seconds from the accepted dialog to the list's next paint; the list
+// is hidden during the selection and painted after it.
+double SelectionToPaint(QAction* command, const QString& text, PaintStamp& stamp)
 {
-    QElapsedTimer accepted;
+    Clock::time_point accepted;
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
             dialog->setTextValue(text);
-            accepted.start();
+            accepted = Clock::now();
+            stamp.Arm();
             dialog->accept();
         }
     });
-    int before = counter.paints;
     command->trigger();
-    // The list was hidden during the selection and is painted after it.
-    while (counter.paints == before)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return static_cast<double>(accepted.nsecsElapsed()) / 1e9;
+    return UntilPainted(stamp, accepted);
 }
 
 // Every row's text as the list box asks for it, against the same names
@@ -157,18 +165,20 @@ int WindowFigures(int argc, char** argv, const std::string& keyword, const std::
     TApplication application(argc, argv);
     Program program;
     MainForm->show();
-    PaintCounter counter;
-    MainForm->ListBox1->viewport()->installEventFilter(&counter);
+    PaintStamp stamp;
+    MainForm->ListBox1->viewport()->installEventFilter(&stamp);
     QCoreApplication::processEvents();
 
     // As Openen does once the dialog has given the name.
     QString name = QString::fromLocal8Bit(argv[2]);
+    // A paint while the reader works shows the emptied list; the list's
+    // first paint is the one after.
     auto open = [&] {
-        QElapsedTimer start;
-        start.start();
+        Clock::time_point start = Clock::now();
         MainForm->ReadBbsList(name);
         MainForm->ListBox1->SetItemIndex(0);
-        return UntilPainted(counter, start);
+        stamp.Arm();
+        return UntilPainted(stamp, start);
     };
     double first = open();
     int count = MainForm->Entries().Count();
@@ -178,9 +188,9 @@ int WindowFigures(int argc, char** argv, const std::string& keyword, const std::
     double latin1 = Latin1Seconds(MainForm->Entries(), sum);
     double typeAhead = TypeAheadSeconds(*MainForm->ListBox1);
     double find = Seconds([&] { sum += FindNextEntry(MainForm->Entries(), "XYZZY", 0); });
-    double keywordTime = SelectionToPaint(MainForm->Kenrwoord1, QString::fromStdString(keyword), counter);
+    double keywordTime = SelectionToPaint(MainForm->Kenrwoord1, QString::fromStdString(keyword), stamp);
     open();
-    double areaTime = SelectionToPaint(MainForm->Basisgebied1, QString::fromStdString(code), counter);
+    double areaTime = SelectionToPaint(MainForm->Basisgebied1, QString::fromStdString(code), stamp);
     std::printf("%.6f %.6f %.6f %.6f %d %.0f %.6f %.6f %.6f %.6f\n", first, again, keywordTime, areaTime,
         count, PeakBytes(), itemTexts, latin1, typeAhead, find);
     return sum == 0 ? 1 : 0;
