@@ -56,10 +56,14 @@ qint64 TListBox::ScrolledOffset() const
 
 int TListBox::RowAt(int y) const
 {
-    qint64 at = offset_ + y;
-    if (at < 0 || at >= qint64 { Rows() } * rowHeight_)
+    return RowAtPixel(offset_ + y);
+}
+
+int TListBox::RowAtPixel(qint64 pixel) const
+{
+    if (pixel < 0 || pixel >= qint64 { Rows() } * rowHeight_)
         return -1;
-    return static_cast<int>(at / rowHeight_);
+    return static_cast<int>(pixel / rowHeight_);
 }
 
 QModelIndex TListBox::Item(int row) const
@@ -253,9 +257,11 @@ QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     if (!current.isValid())
         return Item(0);
     int row = std::min(current.row(), last);
-    // A page goes to the row a viewport's height away, or to the end.
-    auto pageTo = [&](int y, int beyond) {
-        int found = RowAt(y);
+    // A page goes to the row a viewport's height from the current row's
+    // far edge, or to the end.
+    qint64 top = qint64 { row } * rowHeight_;
+    auto pageTo = [&](qint64 pixel, int beyond) {
+        int found = RowAtPixel(pixel);
         return found >= 0 ? found : beyond;
     };
     switch (action) {
@@ -268,9 +274,9 @@ QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     case MoveEnd:
         return Item(last);
     case MovePageUp:
-        return Item(pageTo(visualRect(current).bottom() - viewport()->height(), 0));
+        return Item(pageTo(top + rowHeight_ - 1 - viewport()->height(), 0));
     case MovePageDown:
-        return Item(pageTo(visualRect(current).top() + viewport()->height(), last));
+        return Item(pageTo(top + viewport()->height(), last));
     default:
         return Item(row);
     }

@@ -68,6 +68,8 @@ class TListBox : public QAbstractItemView {
     qint64 ScrolledOffset() const;
     // The row at height y of the viewport, or -1 where there is none.
     int RowAt(int y) const;
+    // The row at pixel of all rows laid end to end, or -1.
+    int RowAtPixel(qint64 pixel) const;
     QModelIndex Item(int row) const;
     // Runs the base class's handler; Click when it moved the selection.
     template <class Handle> void ClickIfMoved(Handle handle);
