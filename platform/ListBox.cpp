@@ -71,9 +71,14 @@ QModelIndex TListBox::Item(int row) const
     return model() != nullptr ? model()->index(row, 0, rootIndex()) : QModelIndex();
 }
 
+bool TListBox::IsItem(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == model() && index.parent() == rootIndex();
+}
+
 QRect TListBox::visualRect(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex())
+    if (!IsItem(index))
         return {};
     // A row far from the viewport is only as far as a rectangle can be.
     qint64 top = std::clamp<qint64>(qint64 { index.row() } * rowHeight_ - offset_, -(1 << 30), 1 << 30);
@@ -82,7 +87,7 @@ QRect TListBox::visualRect(const QModelIndex& index) const
 
 void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex())
+    if (!IsItem(index))
         return;
     int row = index.row();
     int height = viewport()->height();

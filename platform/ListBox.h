@@ -71,6 +71,8 @@ class TListBox : public QAbstractItemView {
     // The row at pixel of all rows laid end to end, or -1.
     int RowAtPixel(qint64 pixel) const;
     QModelIndex Item(int row) const;
+    // Whether index is one of this list box's rows.
+    bool IsItem(const QModelIndex& index) const;
     // Runs the base class's handler; Click when it moved the selection.
     template <class Handle> void ClickIfMoved(Handle handle);
     void CopySelected() const;

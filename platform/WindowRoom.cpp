@@ -60,9 +60,11 @@ std::size_t AvailableUpTo(std::size_t most) noexcept
     return low * PageSize();
 }
 
+// Most is tried at once, which is what can be had whenever memory is not
+// short; only where it fails is the most that can be had looked for.
 void Hold(Mapping& held, std::size_t most) noexcept
 {
-    for (std::size_t size = AvailableUpTo(most); size > 0; size = AvailableUpTo(size - PageSize())) {
+    for (std::size_t size = most; size > 0; size = AvailableUpTo(size - PageSize())) {
         if ((held.at = Map(size)) != nullptr) {
             held.size = size;
             return;
