@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,20 +133,23 @@ TEST(BbsReader, SkipsLinesAfterTheFifthUpToTheBlankLine)
     EXPECT_TRUE(list.Entry(1).Summary[0].Empty());
 }
 
-TEST(BbsReader, LineFeedOnlyListReadsRecordByRecord)
+// The fixture ends its lines with LF alone; each line end reads the same.
+TEST(BbsReader, EachLineEndReadsRecordByRecord)
 {
-    EntryList list;
-    ReadQuietly(list, FixturePath("lf-only.lst"));
-    ASSERT_EQ(Names(list), (Names_ { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" }));
-    EXPECT_EQ(list.Entry(0).Summary[1].View(), "elke week.");
-    EXPECT_EQ(list.Entry(2).Phone.View(), "020-6234567");
-}
-
-TEST(BbsReader, CarriageReturnOnlyListReadsRecordByRecord)
-{
-    std::string bytes = ReadWholeFile(FixturePath("lf-only.lst"));
-    std::replace(bytes.begin(), bytes.end(), '\n', '\r');
-    EXPECT_EQ(NamesRead(bytes), (Names_ { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" }));
+    const std::string lf = ReadWholeFile(FixturePath("lf-only.lst"));
+    for (std::string_view end : { "\n", "\r", "\r\n" }) {
+        std::string bytes;
+        for (char c : lf)
+            bytes += c == '\n' ? end : std::string_view(&c, 1);
+        TempDir dir;
+        EntryList list;
+        ReadQuietly(list, dir.Write("list.lst", bytes));
+        const std::string shown = end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF";
+        ASSERT_EQ(Names(list), (Names_ { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" }))
+            << shown;
+        EXPECT_EQ(list.Entry(0).Summary[1].View(), "elke week.") << shown;
+        EXPECT_EQ(list.Entry(2).Phone.View(), "020-6234567") << shown;
+    }
 }
 
 // The tightest records: a record start of 32 characters and an empty line
@@ -220,82 +224,62 @@ TEST(BbsReader, ReadsLongPathsLinksAndDotNames)
 }
 
 // Whatever fails, the list is emptied first and the status line shows the
-// count of the list as it is afterwards.
+// count of the list as it is afterwards. The code is the one the host's
+// error maps onto (ErrorsTest holds the messages). Root opens every file,
+// so as root the refused open runs with the rights of an ordinary user:
+// the file's own mode must be what refuses it.
 TEST(BbsReader, FileErrorsEmptyTheListAndShowItsCount)
 {
     TempDir dir;
     std::string file = dir.Write("file.lst", Record({ Start("One") }));
+    std::string denied = dir.Write("denied.lst", Record({ Start("Denied") }));
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(denied.c_str(), 0), 0);
     ASSERT_EQ(::mkfifo(dir.PathOf("fifo").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("loop", dir.PathOf("loop").c_str()), 0);
+    enum class While { Always, NoFreeDescriptor, OrdinaryUser };
     struct Case {
-        std::string path;
+        std::string name, path;
         int code;
-        std::string message;
+        While when = While::Always;
     };
+    // The descriptors run out last: the cases before have met every class
+    // UBSan checks on the way to the failure.
     const Case cases[] = {
-        { dir.PathOf("missing.lst"), 2, "File not found" },
-        { dir.Path(), 2, "File not found" },
-        { dir.PathOf("fifo"), 2, "File not found" },
-        { "/dev/zero", 2, "File not found" },
-        { "", 2, "File not found" },
-        { file + "/inside.lst", 3, "Invalid filename" },
-        { dir.PathOf(std::string(300, 'n')), 3, "Invalid filename" },
-        { dir.Path() + std::string(PATH_MAX, '/') + "file.lst", 3, "Invalid filename" },
-        { dir.PathOf("loop"), ELOOP, "I/O error " + std::to_string(ELOOP) },
+        { "missing", dir.PathOf("missing.lst"), 2 },
+        { "a directory", dir.Path(), 2 },
+        { "a fifo", dir.PathOf("fifo"), 2 },
+        { "a device", "/dev/zero", 2 },
+        { "no name", "", 2 },
+        { "a file as a directory", file + "/inside.lst", 3 },
+        { "a name too long", dir.PathOf(std::string(300, 'n')), 3 },
+        { "a path too long", dir.Path() + std::string(PATH_MAX, '/') + "file.lst", 3 },
+        { "a loop of links", dir.PathOf("loop"), ELOOP },
+        { "access denied", denied, 5, While::OrdinaryUser },
+        { "no descriptor free", file, 4, While::NoFreeDescriptor },
     };
     for (const Case& c : cases) {
         EntryList list;
         ReadQuietly(list, file);
         RecordingObserver observer;
         try {
+            std::optional<AsOrdinaryUser> user;
+            std::optional<NoFreeDescriptors> exhausted;
+            if (c.when == While::OrdinaryUser)
+                user.emplace();
+            if (c.when == While::NoFreeDescriptor)
+                exhausted.emplace();
             ReadBbsList(list, c.path, observer);
-            ADD_FAILURE() << "no failure for " << c.path;
+            ADD_FAILURE() << "no failure: " << c.name;
         } catch (const EInOutError& error) {
-            EXPECT_EQ(error.Code(), c.code) << c.path;
-            EXPECT_EQ(error.what(), c.message) << c.path;
+            EXPECT_EQ(error.Code(), c.code) << c.name;
         }
-        EXPECT_EQ(list.Count(), 0);
-        EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" }) << c.path;
+        EXPECT_EQ(list.Count(), 0) << c.name;
+        EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" }) << c.name;
     }
-}
-
-TEST(BbsReader, TooManyOpenFiles)
-{
-    TempDir dir;
-    std::string path = dir.Write("list.lst", Record({ Start("One") }));
-    EntryList list;
-    ReadQuietly(list, path);
-    EXPECT_THROW(ReadQuietly(list, dir.PathOf("missing")), EInOutError);
-    RecordingObserver observer;
-    try {
-        NoFreeDescriptors exhausted;
-        ReadBbsList(list, path, observer);
-        ADD_FAILURE() << "the open succeeded";
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Code(), 4);
-        EXPECT_STREQ(error.what(), "Too many open files");
-    }
-    EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" });
-    ReadBbsList(list, path, observer); // the descriptor limit is back, nothing leaked
+    EntryList list; // the descriptor limit is back, nothing leaked
+    ReadQuietly(list, file);
     EXPECT_EQ(list.Count(), 1);
-}
-
-// Root opens every file, so as root the test reads with the rights of an
-// ordinary user: the file's own mode must be what refuses it.
-TEST(BbsReader, AccessDenied)
-{
-    TempDir dir;
-    std::string path = dir.Write("list.lst", Record({ Start("One") }));
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    AsOrdinaryUser user;
-    EntryList list;
-    try {
-        ReadQuietly(list, path);
-        ADD_FAILURE() << "the open succeeded";
-    } catch (const EInOutError& error) {
-        EXPECT_STREQ(error.what(), "File access denied");
-    }
 }
 
 // /proc/self/mem is a regular file whose first read fails.
@@ -307,8 +291,7 @@ TEST(BbsReader, AFailedReadIsIoError100)
         ReadBbsList(list, "/proc/self/mem", observer);
         ADD_FAILURE() << "the read succeeded";
     } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Code(), 100);
-        EXPECT_STREQ(error.what(), "I/O error 100");
+        EXPECT_EQ(error.Code(), kReadErrorCode);
     }
     EXPECT_EQ(observer.events.back(), "status: BBS'en: 0");
     EXPECT_EQ(observer.events[observer.events.size() - 2], "idle");

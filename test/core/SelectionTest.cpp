@@ -74,6 +74,15 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
     return text;
 }
 
+// The base-area rule said plainly: the phone number up to its first "-",
+// when that is not empty, stands somewhere in the line.
+bool InAreaLine(std::string_view phone, std::string_view line) noexcept
+{
+    std::size_t dash = phone.find('-');
+    return dash != std::string_view::npos && dash > 0
+        && line.find(phone.substr(0, dash)) != std::string_view::npos;
+}
+
 std::vector<std::string> NamesOf(const std::vector<TBBS>& entries)
 {
     std::vector<std::string> names;
@@ -160,7 +169,7 @@ TEST(Selections, OnePassEqualsTheDownwardVisit)
     EntryList fast, reference;
     FillTwin(fast, reference, 2000);
     auto keyword = [](const TBBS& e) { return SummaryHolds(Packed(e), "BB"); };
-    auto area = [](const TBBS& e) { return TextPos(AreaCodeOf(Packed(e)), "020 020 0294 0297") != 0; };
+    auto area = [](const TBBS& e) { return InAreaLine(e.Phone.View(), "020 020 0294 0297"); };
 
     int kept = SelectByKeyword(fast, "BB");
     std::vector<TBBS> expected = VisitDownwards(reference, keyword);
@@ -226,7 +235,7 @@ TEST(Selections, TestsOnThreadsKeepWhatOneThreadKeeps)
         return std::any_of(std::begin(lines), std::end(lines),
             [e](std::size_t line) { return TextPos("BB", UpperCaseAscii(e.Summary(line))) != 0; });
     };
-    auto area = [](EntryView e) noexcept { return TextPos(AreaCodeOf(e), "020 020 0294 0297") != 0; };
+    auto area = [](EntryView e) noexcept { return InAreaLine(e.Phone(), "020 020 0294 0297"); };
     {
         EntryList shared, alone;
         FillTwin(shared, alone, 70000);

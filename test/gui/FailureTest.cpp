@@ -210,9 +210,9 @@ void FailureTest::listFileErrors_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("kept");
 
+    // One failed open and one failed read: which error gives which message
+    // is the core's ErrorsTest.
     QTest::newRow("open refused") << EACCES << 0 << "File access denied." << QStringList();
-    QTest::newRow("no descriptor free") << EMFILE << 0 << "Too many open files." << QStringList();
-    QTest::newRow("name too long") << ENAMETOOLONG << 0 << "Invalid filename." << QStringList();
     QTest::newRow("read fails in the fourth record")
         << 0 << EIO << "I/O error 100."
         << QStringList { "Polderlicht BBS", "De Krakende Schuit", "Grachtenmodem" };
