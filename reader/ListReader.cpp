@@ -99,7 +99,7 @@ ListReader::ListReader(const HostFile& file, std::uint64_t size, ReadPlan plan)
 {
     std::size_t threads = std::clamp<std::size_t>(plan.threads, 1, std::min(kMaxThreads, chunks_));
     for (std::size_t i = 0; i < threads; ++i)
-        windows_.emplace_back(file_, size_);
+        threadFiles_.emplace_back(file_, size_);
 }
 
 std::uint64_t ListReader::ChunkStart(std::size_t chunk) const noexcept
@@ -133,13 +133,13 @@ void ListReader::ReadInto(EntryList& list)
     // that a thread takes memory while it reads only once it has filled a
     // block: what a failure to get memory keeps then depends on the file
     // more than on which thread asked first.
-    std::vector<EntryStorage::Writer> writers(windows_.size(), EntryStorage::Writer(list.Storage()));
+    std::vector<EntryStorage::Writer> writers(threadFiles_.size(), EntryStorage::Writer(list.Storage()));
     for (EntryStorage::Writer& writer : writers)
         writer.Room();
     end_ = chunks_;
     Stretches stretches(*this, chunks);
-    ForEachPart(chunks_, windows_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
-        ReadChunk(chunk, chunks[chunk], windows_[worker], writers[worker], stretches);
+    ForEachPart(chunks_, threadFiles_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
+        ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
     });
 
     Cut cut = MakeRoom(list, chunks, Fold(chunks, list.MaxCount()));
@@ -157,7 +157,7 @@ void ListReader::ReadInto(EntryList& list)
 // kept here, apart from what other threads write: next to each other in
 // memory, writers and chunks of threads that run at once would take each
 // other's cache lines for every record.
-void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& threadWriter,
+void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, EntryStorage::Writer& threadWriter,
     Stretches& stretches) noexcept
 {
     if (index > end_.load(std::memory_order_relaxed))
@@ -165,7 +165,7 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, En
     EntryStorage::Writer writer = threadWriter;
     EntryStorage::Run run;
     try {
-        RecordScanner scanner(window, &stretches);
+        RecordScanner scanner(file, &stretches);
         chunk.begin = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
         if (scanner.Blankless()) {
             chunk.stretch = *scanner.Blankless();
@@ -203,7 +203,7 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, En
             ;
     }
     if (chunk.begin)
-        chunk.census = window.Census();
+        chunk.census = file.Census();
 }
 
 // The entries one thread reading in order would keep, and the failure it
@@ -263,8 +263,8 @@ void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, co
         census_.Merge(chunks[chunk].census);
     if (!cut.partial)
         return;
-    ListFile& window = windows_.front();
-    RecordScanner scanner(window, &stretches);
+    ListFile& file = threadFiles_.front();
+    RecordScanner scanner(file, &stretches);
     scanner.StartChunk(*chunks[cut.whole].begin, ChunkEnd(cut.whole));
     try {
         for (std::size_t record = 0; record <= cut.inPartial && scanner.Next(); ++record)
@@ -272,7 +272,7 @@ void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, co
     } catch (const EInOutError&) {
         // It read before; what it read now counts.
     }
-    census_.Merge(window.Census());
+    census_.Merge(file.Census());
 }
 
 void ListReader::PutEntries(EntryList& list, std::vector<Chunk>& chunks, const Cut& cut)
@@ -280,7 +280,7 @@ void ListReader::PutEntries(EntryList& list, std::vector<Chunk>& chunks, const C
     std::size_t parts = cut.whole + (cut.partial ? 1 : 0);
     for (std::size_t chunk = 1; chunk < parts; ++chunk)
         chunks[chunk].first = chunks[chunk - 1].first + chunks[chunk - 1].count;
-    ForEachPart(parts, windows_.size(), [&](std::size_t chunk, std::size_t) noexcept {
+    ForEachPart(parts, threadFiles_.size(), [&](std::size_t chunk, std::size_t) noexcept {
         std::size_t index = chunks[chunk].first;
         std::size_t end = chunk < cut.whole ? index + chunks[chunk].count : cut.count;
         for (const EntryStorage::Run& run : chunks[chunk].runs)

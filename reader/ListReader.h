@@ -45,7 +45,7 @@ class ListReader {
     std::uint64_t ChunkStart(std::size_t chunk) const noexcept;
     std::uint64_t ChunkEnd(std::size_t chunk) const noexcept;
     std::size_t RunsAtMost(std::size_t chunk) const noexcept;
-    void ReadChunk(std::size_t index, Chunk& chunk, ListFile& window, EntryStorage::Writer& writer,
+    void ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, EntryStorage::Writer& writer,
         Stretches& stretches) noexcept;
     static Cut Fold(const std::vector<Chunk>& chunks, std::size_t maxCount);
     static Cut CutBefore(const std::vector<Chunk>& chunks, std::size_t count);
@@ -57,8 +57,9 @@ class ListReader {
     std::uint64_t size_;
     ReadPlan plan_;
     std::size_t chunks_;
-    // One for each thread; a deque, as a window holds views of itself.
-    std::deque<ListFile> windows_;
+    // One for each thread, each with a buffer of its own; a deque, as a
+    // ListFile holds views of its buffer.
+    std::deque<ListFile> threadFiles_;
     // The first chunk known to end the data: those after it need no reading.
     std::atomic<std::size_t> end_ { 0 };
     CodePageCensus census_;

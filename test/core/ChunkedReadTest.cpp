@@ -121,9 +121,9 @@ TEST(ChunkedRead, AFailedReadKeepsWhatTheReaderInOrderKeeps)
     }
 }
 
-// Chunks of a few windows each: the lines a chunk holds while its window
+// Chunks of a few buffers each: the lines a chunk holds while its buffer
 // is refilled, and failures deep inside a chunk.
-TEST(ChunkedRead, ChunksLongerThanTheirWindowsReadTheSame)
+TEST(ChunkedRead, ChunksLongerThanTheirBuffersReadTheSame)
 {
     std::string bytes;
     for (int copy = 0; bytes.size() < 1500000; ++copy)

@@ -92,13 +92,13 @@ TEST(HostFileFault, ReadsFailFromTheOffsetOn)
     std::vector<std::thread> readers;
     for (std::size_t t = 0; t < problems.size(); ++t)
         readers.emplace_back([&, t] {
-            std::string window(4096 + t, '\0');
-            for (std::uint64_t offset = t * 97; offset < bytes.size(); offset += window.size() - 1) {
-                long got = file.ReadAt(window.data(), window.size(), offset);
-                std::uint64_t want = std::min<std::uint64_t>(window.size(), kFailFrom - offset);
+            std::string buffer(4096 + t, '\0');
+            for (std::uint64_t offset = t * 97; offset < bytes.size(); offset += buffer.size() - 1) {
+                long got = file.ReadAt(buffer.data(), buffer.size(), offset);
+                std::uint64_t want = std::min<std::uint64_t>(buffer.size(), kFailFrom - offset);
                 if (offset >= kFailFrom ? got != -1 || errno != EIO : static_cast<std::uint64_t>(got) != want)
                     problems[t] += "offset " + std::to_string(offset) + " got " + std::to_string(got) + "; ";
-                else if (got > 0 && window.compare(0, want, bytes, offset, want) != 0)
+                else if (got > 0 && buffer.compare(0, want, bytes, offset, want) != 0)
                     problems[t] += "other bytes at " + std::to_string(offset) + "; ";
             }
         });
