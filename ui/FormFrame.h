@@ -1,4 +1,5 @@
-// The frames of the program's windows: fixed size, centred on the screen.
+// The frames of the program's windows: fixed size, centred on the screen
+// each time the program shows them.
 #pragma once
 
 class QWidget;

@@ -1,13 +1,15 @@
 // The summary window: one window, made at the start, refilled with the
 // four summary lines by every double-click, closed by its button (clicked,
 // or pressed by Enter), Escape or the window's close; a double-click on no
-// entry does nothing.
+// entry does nothing. It opens centred on the screen every time, wherever
+// the user left it.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
 #include "ui/Infodlg.h"
 #include "ui/Qorunit1.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 
@@ -23,6 +25,7 @@ class SummaryWindowTest : public QObject {
   private slots:
     void refilledEveryTime();
     void onlyOnAnEntry();
+    void centredAtEveryOpening();
 };
 
 void SummaryWindowTest::refilledEveryTime()
@@ -145,6 +148,32 @@ void SummaryWindowTest::onlyOnAnEntry()
     modals.Expect<TInfoForm>([](TInfoForm* info) { User::Key(info, Qt::Key_Escape); });
     viewer.DoubleClickEntry(0);
     VERIFY_ANSWERED(modals);
+}
+
+void SummaryWindowTest::centredAtEveryOpening()
+{
+    Viewer viewer;
+    QVERIFY(viewer.OpenSample());
+    const QPoint away(50, 50);
+    // Left where it opened, then moved away by the user, then left again.
+    for (bool move : { false, true, false }) {
+        Modals modals;
+        QPoint opened, centre;
+        bool movedAway = false;
+        modals.Expect<TInfoForm>([&](TInfoForm* info) {
+            opened = info->geometry().center();
+            centre = info->screen()->availableGeometry().center();
+            if (move) {
+                info->setGeometry(QRect(away, info->size()));
+                movedAway = QTest::qWaitFor([&] { return info->geometry().topLeft() == away; }, 5000);
+            }
+            User::Key(info, Qt::Key_Escape);
+        });
+        viewer.Key(Qt::Key_Return);
+        VERIFY_ANSWERED(modals);
+        QVERIFY(!move || movedAway);
+        QCOMPARE(opened, centre);
+    }
 }
 
 int main(int argc, char** argv)
