@@ -1,11 +1,12 @@
 // REVEvader: a viewer for a Dutch list of bulletin board systems. How it
 // is put together: the Architecture section of README.md.
 #include "platform/Application.h"
+#include "platform/StartUp.h"
 #include "ui/Program.h"
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    TApplication application(StartUp(argc, argv));
     Program program;
     return program.Run();
 }

@@ -1,30 +1,14 @@
 #include "Application.h"
 
 #include "ErrorReport.h"
+#include "StartUp.h"
 #include "WindowRoom.h"
 #include "WritesNothing.h"
 
 #include <QCursor>
 
-namespace {
-
-// Qt keeps the count and the list it is given for the application's life.
-int nameCount = 0;
-char* nameOnly[2] = { nullptr, nullptr };
-
-int& ProgramNameOnly(int argc, char** argv)
-{
-    KeepLibrariesFromWriting();
-    KeepMemoryLean();
-    nameCount = argc > 0 ? 1 : 0;
-    nameOnly[0] = argc > 0 ? argv[0] : nullptr;
-    return nameCount;
-}
-
-} // namespace
-
-TApplication::TApplication(int argc, char** argv)
-    : QApplication(ProgramNameOnly(argc, argv), nameOnly)
+TApplication::TApplication(const QtCommandLine& commandLine)
+    : QApplication(commandLine.Count(), commandLine.Arguments())
 {
     RestoreTemporaryFolder();
 }

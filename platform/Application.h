@@ -4,16 +4,14 @@
 
 #include <QApplication>
 
+class QtCommandLine;
+
 class TApplication : public QApplication {
     Q_OBJECT
 
   public:
-    // The program takes no command line, and Qt reads none of its own
-    // options (-platform, -style, -reverse, ...) from it either: the
-    // application gets the program's name alone. Before Qt starts, the
-    // libraries it loads are kept from writing (KeepLibrariesFromWriting)
-    // and the memory lean (KeepMemoryLean).
-    TApplication(int argc, char** argv);
+    // Made from what StartUp gives, once the process is ready for Qt.
+    explicit TApplication(const QtCommandLine& commandLine);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

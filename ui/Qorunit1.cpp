@@ -6,8 +6,8 @@
 #include "platform/Application.h"
 #include "platform/CodePageText.h"
 #include "platform/ErrorReport.h"
-#include "platform/FirstActivation.h"
 #include "platform/InputQuery.h"
+#include "platform/WhenFirstShown.h"
 #include "platform/WindowRoom.h"
 #include "selection/AreaSelection.h"
 #include "selection/FindEntry.h"
@@ -93,7 +93,7 @@ TMainForm::TMainForm(QWidget* parent)
             { "ListBox1Click", &TMainForm::ListBox1Click },
             { "ListBox1DblClick", &TMainForm::ListBox1DblClick },
         });
-    new FirstActivation(this, [this] { binding_->Fire(this, "OnActivate"); });
+    new WhenFirstShown(this, [this] { binding_->Fire(this, "OnActivate"); });
     // A changed list has no entry selected, also when the change failed;
     // the details go with the selection.
     connect(items_, &QAbstractItemModel::modelReset, this, [this] { Guarded([this] { ShowDetails(); }); });

@@ -11,6 +11,7 @@
 // highest peak.
 //   window_bench <list file> [keyword] [dialling code]
 #include "platform/Application.h"
+#include "platform/StartUp.h"
 #include "reader/BbsReader.h"
 #include "selection/AreaSelection.h"
 #include "selection/AreaTable.h"
@@ -162,7 +163,7 @@ double PeakBytes()
 int WindowFigures(int argc, char** argv, const std::string& keyword, const std::string& code)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application(StartUp(argc, argv));
     Program program;
     MainForm->show();
     PaintStamp stamp;

@@ -3,6 +3,7 @@
 //   screenshots <list file> <output directory>
 // scripts/screenshot.sh puts the main window's into doc/ for the README.
 #include "platform/Application.h"
+#include "platform/StartUp.h"
 #include "ui/Infodlg.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application(StartUp(argc, argv));
     Program program;
     QDir out(QString::fromLocal8Bit(argv[2]));
     MainForm->show();

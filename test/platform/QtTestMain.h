@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/StartUp.h"
 
 #include <QTest>
 
 template <class TestObject> int RunQtTest(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    TApplication application(StartUp(argc, argv));
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,5 @@
-// A form's OnActivate: its first activation, which is the form's first
-// showing, whether or not the window system makes it the active window
+// A form's OnActivate as the program means it: run once, as the form is
+// first shown, whether or not the window system makes it the active window
 // (without a window manager, or where the desktop keeps the focus from a
 // new window, it never does). Focus coming back from the program's modal
 // windows does not count again.
@@ -11,13 +11,13 @@
 
 class QWidget;
 
-class FirstActivation : public QObject {
+class WhenFirstShown : public QObject {
   public:
-    FirstActivation(QWidget* form, std::function<void()> onActivate);
+    WhenFirstShown(QWidget* form, std::function<void()> onFirstShow);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::function<void()> onActivate_;
+    std::function<void()> onFirstShow_;
 };

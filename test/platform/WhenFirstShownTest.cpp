@@ -1,12 +1,12 @@
 // OnActivate runs once, as a form is first shown, whether or not the window
 // system then makes it the active window.
-#include "platform/FirstActivation.h"
+#include "platform/WhenFirstShown.h"
 #include "QtTestMain.h"
 
 #include <QTest>
 #include <QWidget>
 
-class FirstActivationTest : public QObject {
+class WhenFirstShownTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -27,11 +27,11 @@ class NeverActive : public QObject {
 
 } // namespace
 
-void FirstActivationTest::runsOnce()
+void WhenFirstShownTest::runsOnce()
 {
     QWidget form;
     int runs = 0;
-    new FirstActivation(&form, [&runs] { ++runs; });
+    new WhenFirstShown(&form, [&runs] { ++runs; });
     QCOMPARE(runs, 0);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -51,11 +51,11 @@ void FirstActivationTest::runsOnce()
     QCOMPARE(runs, 1);
 }
 
-void FirstActivationTest::runsWithoutActivation()
+void WhenFirstShownTest::runsWithoutActivation()
 {
     QWidget form;
     int runs = 0;
-    new FirstActivation(&form, [&runs] { ++runs; });
+    new WhenFirstShown(&form, [&runs] { ++runs; });
     // Filters run newest first: this one keeps the activation from it.
     NeverActive never;
     form.installEventFilter(&never);
@@ -72,7 +72,7 @@ void FirstActivationTest::runsWithoutActivation()
 
 int main(int argc, char** argv)
 {
-    return RunQtTest<FirstActivationTest>(argc, argv);
+    return RunQtTest<WhenFirstShownTest>(argc, argv);
 }
 
-#include "FirstActivationTest.moc"
+#include "WhenFirstShownTest.moc"

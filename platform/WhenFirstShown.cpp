@@ -1,22 +1,22 @@
-#include "FirstActivation.h"
+#include "WhenFirstShown.h"
 
 #include <QEvent>
 #include <QWidget>
 
-FirstActivation::FirstActivation(QWidget* form, std::function<void()> onActivate)
+WhenFirstShown::WhenFirstShown(QWidget* form, std::function<void()> onFirstShow)
     : QObject(form)
-    , onActivate_(std::move(onActivate))
+    , onFirstShow_(std::move(onFirstShow))
 {
     form->installEventFilter(this);
 }
 
-bool FirstActivation::eventFilter(QObject* watched, QEvent* event)
+bool WhenFirstShown::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched == parent()) {
         // Only the first showing counts: the filter takes itself off, so
         // the form's later events no longer pass through it.
         watched->removeEventFilter(this);
-        onActivate_();
+        onFirstShow_();
     }
     return false;
 }

@@ -1,0 +1,35 @@
+#include "StartUp.h"
+
+#include "WindowRoom.h"
+#include "WritesNothing.h"
+
+namespace {
+
+// Qt keeps the count and the list it is given for the application's life.
+int nameCount = 0;
+char* nameOnly[2] = { nullptr, nullptr };
+
+} // namespace
+
+QtCommandLine::QtCommandLine(int argc, char** argv)
+{
+    nameCount = argc > 0 ? 1 : 0;
+    nameOnly[0] = argc > 0 ? argv[0] : nullptr;
+}
+
+int& QtCommandLine::Count() const
+{
+    return nameCount;
+}
+
+char** QtCommandLine::Arguments() const
+{
+    return nameOnly;
+}
+
+QtCommandLine StartUp(int argc, char** argv)
+{
+    KeepMemoryLean();
+    KeepLibrariesFromWriting();
+    return QtCommandLine(argc, argv);
+}
