@@ -1,0 +1,58 @@
+// One read's worth of a file and where its line breaks are: one bit for
+// each byte that is a CR, LF or Ctrl-Z, found for the whole buffer in one
+// pass as it is loaded, so that finding the end of a line is a matter of
+// bits, not of bytes. It holds the bytes of the file from Offset() up to
+// End(), and their breaks; after them come zeroed bytes, never read into,
+// so that a line can be copied into a String255 in fixed-size blocks.
+#pragma once
+
+#include "HostFile.h"
+#include "text/ShortString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class BreakBuffer {
+  public:
+    static constexpr char kCR = 13;
+    static constexpr char kLF = 10;
+    static constexpr char kCtrlZ = 26;
+
+    // Holds at most capacity bytes, a multiple of 64; empty, at offset 0.
+    explicit BreakBuffer(std::size_t capacity);
+    BreakBuffer(const BreakBuffer&) = delete;
+    BreakBuffer& operator=(const BreakBuffer&) = delete;
+
+    std::size_t Capacity() const noexcept { return capacity_; }
+
+    // Holds nothing, the next load reading from offset on.
+    void EmptyAt(std::uint64_t offset) noexcept;
+
+    // Replaces the bytes by up to size bytes of file (at most the
+    // capacity) that follow them. False at the end of the file, and from
+    // then on without reading until EmptyAt. Throws EInOutError(100) on a
+    // read error. Either way it then holds only what it read.
+    bool LoadNext(const HostFile& file, std::size_t size);
+
+    const char* Begin() const noexcept { return bytes_.get(); }
+    const char* End() const noexcept { return end_; }
+    // The offset in the file of a byte held, or of End().
+    std::uint64_t OffsetOf(const char* at) const noexcept
+    {
+        return offset_ + static_cast<std::uint64_t>(at - Begin());
+    }
+
+    // The first break at or after from, a byte held, or End().
+    const char* FindBreak(const char* from) const noexcept;
+
+  private:
+    static constexpr std::size_t kSlack = kMaxShortString;
+
+    std::size_t capacity_;
+    std::unique_ptr<char[]> bytes_;
+    std::unique_ptr<std::uint64_t[]> breaks_;
+    const char* end_;
+    std::uint64_t offset_ = 0; // of Begin()
+    bool ended_ = false;
+};

@@ -1,0 +1,21 @@
+#include "CensusTally.h"
+
+#include <cassert>
+
+void CensusTally::CountTo(const BreakBuffer& buffer, const char* to) noexcept
+{
+    std::uint64_t upTo = buffer.OffsetOf(to);
+    assert(counted_ >= buffer.OffsetOf(buffer.Begin()) && counted_ <= upTo);
+    if (upTo == counted_)
+        return;
+    const char* from = to - (upTo - counted_);
+    census_.Add({ from, static_cast<std::size_t>(to - from) });
+    counted_ = upTo;
+}
+
+void CensusTally::Skip(std::uint64_t offset, const CodePageCensus& skipped) noexcept
+{
+    assert(offset >= counted_);
+    census_.Merge(skipped);
+    counted_ = offset;
+}
