@@ -12,6 +12,7 @@ packages=(
     libqt6svg6                                  # the scalable icon, at run time
     qt6-base-private-dev                        # input queued as the window system does, in a test
     desktop-file-utils appstream xvfb x11-utils # the install tests
+    devscripts                                  # hardening-check, in the install tests
     x11-apps                                    # a picture of a window on X
     locales-all                                 # an English desktop's locale, in a test
     # The desktops that a session must leave as it found them: a window
