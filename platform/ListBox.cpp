@@ -121,6 +121,7 @@ void TListBox::reset()
 {
     QAbstractItemView::reset();
     updateGeometries();
+    TellItemIndex();
 }
 
 int TListBox::horizontalOffset() const
@@ -308,6 +309,16 @@ void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelec
         QAccessible::updateAccessibility(&event);
     }
     QAbstractItemView::selectionChanged(selected, deselected);
+    TellItemIndex();
+}
+
+void TListBox::TellItemIndex()
+{
+    int now = ItemIndex();
+    if (now == told_)
+        return;
+    told_ = now;
+    emit ItemIndexChanged();
 }
 
 int TListBox::ItemIndex() const

@@ -2,7 +2,8 @@
 // every left press on an item (the selected one included), on every move
 // of the selection by dragging or by keyboard; DblClick on a double-click
 // on an item, after the Click of its first press. Selecting by program
-// raises nothing.
+// raises no Click. ItemIndexChanged follows the selected row itself,
+// whoever moves it: the user, the program, or a change of the list.
 // Only the left button selects, and no gesture leaves it with nothing
 // selected. Enter raises DblClick while an item is selected; Copy puts
 // on the clipboard what the model offers for the selected item.
@@ -38,6 +39,7 @@ class TListBox : public QAbstractItemView {
   signals:
     void Click();
     void DblClick();
+    void ItemIndexChanged();
 
   protected:
     int horizontalOffset() const override;
@@ -76,7 +78,10 @@ class TListBox : public QAbstractItemView {
     // Runs the base class's handler; Click when it moved the selection.
     template <class Handle> void ClickIfMoved(Handle handle);
     void CopySelected() const;
+    // ItemIndexChanged when the selected row is not the one told last.
+    void TellItemIndex();
 
+    int told_ = -1;
     int rowHeight_ = 1;
     qint64 offset_ = 0;
     bool laying_ = false;

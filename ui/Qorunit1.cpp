@@ -90,13 +90,12 @@ TMainForm::TMainForm(QWidget* parent)
             { "Basisgebied1Click", &TMainForm::Basisgebied1Click },
             { "Kenrwoord1Click", &TMainForm::Kenrwoord1Click },
             { "Info1Click", &TMainForm::Info1Click },
-            { "ListBox1Click", &TMainForm::ListBox1Click },
             { "ListBox1DblClick", &TMainForm::ListBox1DblClick },
         });
     new WhenFirstShown(this, [this] { binding_->Fire(this, "OnActivate"); });
-    // A changed list has no entry selected, also when the change failed;
-    // the details go with the selection.
-    connect(items_, &QAbstractItemModel::modelReset, this, [this] { Guarded([this] { ShowDetails(); }); });
+    // The details go with the selection, whoever moves it; a changed list
+    // has no entry selected, also when the change failed.
+    connect(ListBox1, &TListBox::ItemIndexChanged, this, [this] { Guarded([this] { ShowDetails(); }); });
     // Beside the menu, whose items are fixed.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
         [this] { Guarded([this] { FindClick(); }); });
@@ -184,14 +183,14 @@ void TMainForm::Openen1Click(QObject*)
         return;
     ReadBbsList(OpenDialog1->FileName());
     ListFileName = OpenDialog1->FileName();
-    SelectFirst();
+    ListBox1->SetItemIndex(0);
 }
 
 void TMainForm::Herladen1Click(QObject*)
 {
     KeysBackTo keys(ListBox1);
     ReadBbsList(OpenDialog1->FileName());
-    SelectFirst();
+    ListBox1->SetItemIndex(0);
 }
 
 void TMainForm::Afsluiten1Click(QObject*)
@@ -211,7 +210,7 @@ template <class Select> void TMainForm::RunSelection(Select&& select)
     {
         HiddenWhileSelecting hidden(ListBox1);
         items_->Change(select);
-        SelectFirst();
+        ListBox1->SetItemIndex(0);
     }
     ShowCount();
 }
@@ -281,7 +280,6 @@ void TMainForm::FindNext()
         return;
     }
     ListBox1->SetItemIndex(found);
-    ShowDetails();
 }
 
 void TMainForm::Info1Click(QObject*)
@@ -290,12 +288,6 @@ void TMainForm::Info1Click(QObject*)
     AboutDialog->SetComments(
         QStringLiteral("Auteur: REVEvad-team\r\nVrij te kopiëren en door te geven, zonder enige garantie."));
     AboutDialog->Execute();
-}
-
-void TMainForm::SelectFirst()
-{
-    ListBox1->SetItemIndex(0);
-    ShowDetails();
 }
 
 void TMainForm::ShowDetails()
@@ -319,11 +311,6 @@ void TMainForm::ShowDetails()
         if (!line.empty())
             BaudrateList->addItem(ListText(line));
     }
-}
-
-void TMainForm::ListBox1Click(QObject*)
-{
-    ShowDetails();
 }
 
 void TMainForm::ListBox1DblClick(QObject*)

@@ -38,7 +38,6 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     void Basisgebied1Click(QObject* sender);
     void Kenrwoord1Click(QObject* sender);
     void Info1Click(QObject* sender);
-    void ListBox1Click(QObject* sender);
     void ListBox1DblClick(QObject* sender);
 
     // The lines of Basis.trf; made by FormCreate, released by FormDestroy.
@@ -64,10 +63,8 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
 
     void ShowCount();
     // The detail area: the panels and the connection lines of the selected
-    // entry, as a click on it shows them, or nothing when none is selected.
+    // entry, or nothing when none is selected.
     void ShowDetails();
-    // Selects the first entry after a change of the list, and shows it.
-    void SelectFirst();
     // Ctrl+F asks for a text and finds the next entry that holds it; F3
     // finds the next for the same text, or asks first. Neither narrows.
     void FindClick();

@@ -1,4 +1,5 @@
-// The list box's OnClick follows the user's gestures, never the program.
+// The list box's OnClick follows the user's gestures, never the program;
+// ItemIndexChanged follows the selected row, whoever moves it.
 #include "platform/ListBox.h"
 #include "QtTestMain.h"
 #include "UserInput.h"
@@ -27,6 +28,7 @@ class ListBoxTest : public QObject {
     void barOnlyWhereRowsDoNotFit();
     void programSelectionRaisesNothing();
     void firstFocusSelectsNothing();
+    void itemIndexToldOnEveryMove();
 
   private:
     QPoint RowCentre(int row) const;
@@ -257,6 +259,23 @@ void ListBoxTest::firstFocusSelectsNothing()
     QCOMPARE(list_->ItemIndex(), -1);
     QCOMPARE(events_, QStringList {});
     list_->setParent(nullptr);
+}
+
+void ListBoxTest::itemIndexToldOnEveryMove()
+{
+    QList<int> told;
+    connect(list_, &TListBox::ItemIndexChanged, this, [&] { told << list_->ItemIndex(); });
+    list_->SetItemIndex(2);
+    list_->SetItemIndex(2);
+    User::Click(list_->viewport(), RowCentre(0));
+    User::Click(list_->viewport(), RowCentre(0));
+    User::Key(list_, Qt::Key_Down);
+    list_->SetItemIndex(7);
+    list_->SetItemIndex(1);
+    // A new list has no row selected.
+    model_.setStringList({ "Vierde", "Vijfde" });
+    list_->SetItemIndex(0);
+    QCOMPARE(told, (QList<int> { 2, 0, 1, -1, 1, -1, 0 }));
 }
 
 int main(int argc, char** argv)
