@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
-#include "WindowRoom.h"
 #include "WritesNothing.h"
+#include "threads/LeanMemory.h"
 
 namespace {
 

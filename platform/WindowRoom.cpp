@@ -1,9 +1,5 @@
 #include "WindowRoom.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#include <pthread.h>
-#endif
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -105,18 +101,4 @@ WindowTurn::~WindowTurn()
 {
     if (room.works > 0 && --room.turns == 0)
         Hold(room.now, room.beforeTurn);
-}
-
-void KeepMemoryLean() noexcept
-{
-#if defined(__GLIBC__)
-    ::mallopt(M_ARENA_MAX, 1);
-    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    pthread_attr_t defaults;
-    if (::pthread_getattr_default_np(&defaults) == 0) {
-        ::pthread_attr_setstacksize(&defaults, std::size_t { 1 } << 20);
-        ::pthread_setattr_default_np(&defaults);
-        ::pthread_attr_destroy(&defaults);
-    }
-#endif
 }
