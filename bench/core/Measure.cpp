@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 double SecondsOf(const std::function<void()>& work)
@@ -21,6 +23,14 @@ double BestOf(int runs, const std::function<void()>& prepare, const std::functio
         prepare();
         best = std::min(best, SecondsOf(measured));
     }
+    return best;
+}
+
+double BestSeconds(int runs, const std::function<double()>& seconds)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, seconds());
     return best;
 }
 
@@ -54,6 +64,27 @@ std::string Output(const std::string& command)
 double BestProcessSeconds(int runs, const std::string& command, const std::function<void()>& prepare)
 {
     return BestOf(runs, prepare, [&] { Output(command); });
+}
+
+double ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+double PeakResidentBytes()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+double HeapInUse()
+{
+    struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 bool DropPageCache()

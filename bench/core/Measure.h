@@ -13,6 +13,10 @@ double SecondsOf(const std::function<void()>& work);
 // least disturbed one.
 double BestOf(int runs, const std::function<void()>& prepare, const std::function<void()>& measured);
 
+// The least of runs results of seconds, each giving the seconds it
+// measured.
+double BestSeconds(int runs, const std::function<double()>& seconds);
+
 // The best of runs turns of each of two measurements taken in turn, each
 // after prepare and giving its seconds: what disturbs the machine for a
 // while disturbs both alike, where one measured after the other may meet
@@ -26,7 +30,16 @@ std::string Output(const std::string& command);
 
 // The best of runs runs of command, each a whole process, in seconds;
 // before each, prepare.
-double BestProcessSeconds(int runs, const std::string& command, const std::function<void()>& prepare = [] {});
+double BestProcessSeconds(
+    int runs, const std::string& command, const std::function<void()>& prepare = [] {});
+
+// The bytes of this process's memory that are resident now, and the
+// most that have been.
+double ResidentBytes();
+double PeakResidentBytes();
+
+// The bytes the C library's heap has handed out, mapped blocks included.
+double HeapInUse();
 
 // Empties the host's page cache, as root only: false where it cannot.
 bool DropPageCache();

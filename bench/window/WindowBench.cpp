@@ -17,6 +17,7 @@
 #include "selection/AreaTable.h"
 #include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
+#include "threads/LeanMemory.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
 
@@ -238,6 +239,7 @@ int main(int argc, char** argv)
 {
     std::string mode = argc > 1 ? argv[1] : "";
     if (argc == 5 && mode == "--core") {
+        KeepMemoryLean(); // as the program's start-up does
         QCoreApplication application(argc, argv);
         return CoreFigures(argv[2], argv[3], argv[4]);
     }
@@ -277,7 +279,7 @@ int main(int argc, char** argv)
         code.c_str(), areaTime * 1e3, areaTime / coreArea, coreArea * 1e3);
     double fileBytes = static_cast<double>(std::filesystem::file_size(path));
     std::printf("peak memory of the whole program, highest of 5: %.1f MB, %.0f bytes per entry "
-                "(target <= the file's own, %.0f)\n",
+                "(target <= 170; the file's own %.0f)\n",
         peak / 1e6, count > 0 ? peak / count : 0.0, count > 0 ? fileBytes / count : 0.0);
     std::printf("every item's text: %.1f ms = %.2fx the same names made texts from Latin-1, %.1f ms\n",
         itemTexts * 1e3, itemTexts / latin1, latin1 * 1e3);
