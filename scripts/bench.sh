@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (preset bench, build/bench) and runs
 # them on a synthetic list of 1,000,000 records, or of as many as the
-# argument says: first the list core on its own, against the hardware's
-# floor measured in the same run, then the real main window, offscreen.
+# argument says: first the list core on its own, against the floor of all
+# cores measured in the same run, then the real main window, offscreen.
 # Run as root, the core's figures include a first reading from a cold
 # page cache, which empties the whole host's cache.
 set -euo pipefail
