@@ -98,15 +98,20 @@ pid_t Start(
 // Every path below dir that can be read, with its owner. A folder that
 // cannot be read, or goes while it is read, loses only its own entries:
 // a scan that stopped there would make everything after it look new.
+// Folders of other file systems mounted below are not entered: a /proc
+// mounted in a chroot there holds an entry for every process started.
 void Walk(const fs::path& dir, std::map<std::string, uid_t>& found)
 {
+    struct stat top { };
+    if (::lstat(dir.c_str(), &top) != 0)
+        return;
     std::error_code error;
     for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         struct stat info { };
         if (::lstat(it->path().c_str(), &info) != 0)
             continue;
         found.emplace(it->path().string(), info.st_uid);
-        if (S_ISDIR(info.st_mode))
+        if (S_ISDIR(info.st_mode) && info.st_dev == top.st_dev)
             Walk(it->path(), found);
     }
 }
