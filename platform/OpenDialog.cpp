@@ -68,6 +68,9 @@ bool TOpenDialog::Execute()
 {
     PatternFileDialog dialog(window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The program writes nothing: the dialog offers no way to rename,
+    // delete, move or make what it lists.
+    dialog.setOption(QFileDialog::ReadOnly);
     dialog.setProxyModel(new ProgramLocaleListing(&dialog));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
