@@ -15,7 +15,7 @@ void EntryList::Append(const TBBS& entry)
         throw EInsertError();
     Reserve(count_ + 1);
     unsigned char* room = appender_.Room();
-    Put(count_, appender_.Keep(PackEntry(entry, room)));
+    Slot(count_) = appender_.Keep(PackEntry(entry, room));
     ++count_;
 }
 

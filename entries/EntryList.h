@@ -1,6 +1,6 @@
 // The one store of entries: in file order, owning them. The main window's
-// list box shows it through a model; the reader fills it and the
-// selections narrow it.
+// list box shows it through a model; the reader fills it, through an
+// EntryFiller, and the selections narrow it.
 //
 // Each entry is kept packed (PackedEntry.h) in the list's storage, and
 // the list is an index of the entries' addresses in blocks of fixed size:
@@ -55,19 +55,6 @@ class EntryList {
     void ClearKeepingBlocks() noexcept;
     void ReleaseSpare() noexcept;
 
-    // Filling from several threads at once: each thread packs entries
-    // with a writer of Storage(); Reserve makes room in the index for
-    // count entries, taking blocks one by one as appending would, and
-    // fails as appending would when a block cannot be had (the room taken
-    // stays); the threads Put entries at indices below Room(), none twice
-    // and none while Reserve runs; once they have ended, SetCount makes
-    // the first count of them, all put, the list.
-    EntryStorage& Storage() noexcept { return storage_; }
-    void Reserve(std::size_t count);
-    std::size_t Room() const noexcept { return index_.size() * kIndexBlockSize; }
-    void Put(std::size_t index, const unsigned char* entry) noexcept { Slot(index) = entry; }
-    void SetCount(std::size_t count) noexcept { count_ = count; }
-
     // Keeps, in their order, the entries that marks (one for each entry of
     // the list as it is) marks, and releases the others, in one pass.
     // Returns the count kept.
@@ -78,11 +65,18 @@ class EntryList {
     EntryView At(std::size_t i) const noexcept { return EntryView(index_[i / kIndexBlockSize][i % kIndexBlockSize]); }
 
   private:
+    // Only a filler makes a list half-filled (EntryFiller.h).
+    friend class EntryFiller;
+
     // Small enough that a list of a few thousand entries fills a few.
     static constexpr std::size_t kIndexBlockSize = 4096;
     using IndexBlock = std::unique_ptr<const unsigned char*[]>;
 
     EntryView Checked(int index) const;
+    // Room in the index for count entries, taken block by block; fails,
+    // the room taken kept, when a block cannot be had.
+    void Reserve(std::size_t count);
+    std::size_t Room() const noexcept { return index_.size() * kIndexBlockSize; }
     const unsigned char*& Slot(std::size_t i) noexcept { return index_[i / kIndexBlockSize][i % kIndexBlockSize]; }
     // Drops the entries from count on and the index blocks they leave
     // empty.

@@ -1,8 +1,8 @@
 #include "BreakBuffer.h"
 
+#include "errors/Contract.h"
 #include "errors/Errors.h"
 
-#include <cassert>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -41,7 +41,7 @@ BreakBuffer::BreakBuffer(std::size_t capacity)
     , breaks_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
     , end_(bytes_.get())
 {
-    assert(capacity % 64 == 0 && capacity >= 64);
+    REVEVAD_EXPECTS(capacity % 64 == 0 && capacity >= 64);
     std::memset(bytes_.get() + capacity_, 0, kSlack);
 }
 
@@ -58,7 +58,7 @@ bool BreakBuffer::LoadNext(const HostFile& file, std::size_t size)
     end_ = Begin();
     if (ended_)
         return false;
-    assert(size <= capacity_);
+    REVEVAD_EXPECTS(size <= capacity_);
     long got = file.ReadAt(bytes_.get(), size, offset_);
     if (got < 0)
         throw EInOutError(kReadErrorCode);
@@ -78,7 +78,7 @@ bool BreakBuffer::LoadNext(const HostFile& file, std::size_t size)
 
 const char* BreakBuffer::FindBreak(const char* from) const noexcept
 {
-    assert(from >= Begin() && from < end_);
+    REVEVAD_EXPECTS(from >= Begin() && from < end_);
     std::size_t at = static_cast<std::size_t>(from - Begin());
     std::size_t word = at / 64;
     std::size_t words = (static_cast<std::size_t>(end_ - Begin()) + 63) / 64;

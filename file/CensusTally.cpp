@@ -1,11 +1,11 @@
 #include "CensusTally.h"
 
-#include <cassert>
+#include "errors/Contract.h"
 
 void CensusTally::CountTo(const BreakBuffer& buffer, const char* to) noexcept
 {
     std::uint64_t upTo = buffer.OffsetOf(to);
-    assert(counted_ >= buffer.OffsetOf(buffer.Begin()) && counted_ <= upTo);
+    REVEVAD_EXPECTS(counted_ >= buffer.OffsetOf(buffer.Begin()) && counted_ <= upTo);
     if (upTo == counted_)
         return;
     const char* from = to - (upTo - counted_);
@@ -15,7 +15,7 @@ void CensusTally::CountTo(const BreakBuffer& buffer, const char* to) noexcept
 
 void CensusTally::Skip(std::uint64_t offset, const CodePageCensus& skipped) noexcept
 {
-    assert(offset >= counted_);
+    REVEVAD_EXPECTS(offset >= counted_);
     census_.Merge(skipped);
     counted_ = offset;
 }

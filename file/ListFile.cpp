@@ -1,7 +1,8 @@
 #include "ListFile.h"
 
+#include "errors/Contract.h"
+
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
@@ -50,7 +51,7 @@ const CodePageCensus& ListFile::Census() noexcept
 
 bool ListFile::Fill()
 {
-    assert(next_ == buffer_.End());
+    REVEVAD_EXPECTS(next_ == buffer_.End());
     lines_.Pin();
     tally_.CountTo(buffer_, next_);
     std::size_t size = sizes_.Next(Offset());

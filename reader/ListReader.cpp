@@ -126,6 +126,7 @@ std::size_t ListReader::RunsAtMost(std::size_t chunk) const noexcept
 
 void ListReader::ReadInto(EntryList& list)
 {
+    EntryFiller filler(list);
     std::vector<Chunk> chunks(chunks_);
     for (std::size_t i = 0; i < chunks_; ++i)
         chunks[i].runs.reserve(RunsAtMost(i));
@@ -133,7 +134,7 @@ void ListReader::ReadInto(EntryList& list)
     // that a thread takes memory while it reads only once it has filled a
     // block: what a failure to get memory keeps then depends on the file
     // more than on which thread asked first.
-    std::vector<EntryStorage::Writer> writers(threadFiles_.size(), EntryStorage::Writer(list.Storage()));
+    std::vector<EntryStorage::Writer> writers(threadFiles_.size(), filler.Writer());
     for (EntryStorage::Writer& writer : writers)
         writer.Room();
     end_ = chunks_;
@@ -142,10 +143,10 @@ void ListReader::ReadInto(EntryList& list)
         ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
     });
 
-    Cut cut = MakeRoom(list, chunks, Fold(chunks, list.MaxCount()));
+    Cut cut = MakeRoom(filler, chunks, Fold(chunks, filler.MaxCount()));
     CountBytes(chunks, cut, stretches);
-    PutEntries(list, chunks, cut);
-    list.SetCount(cut.count);
+    PutEntries(filler, chunks, cut);
+    filler.Publish(cut.count);
     if (cut.full || cut.failure)
         cut.Throw();
 }
@@ -241,14 +242,14 @@ ListReader::Cut ListReader::CutBefore(const std::vector<Chunk>& chunks, std::siz
     }
 }
 
-// Makes room in list's index for the entries of cut, as appending them one
+// Makes room in the list's index for the entries of cut, as appending them one
 // by one would: where a block of it cannot be had, the list ends there.
-ListReader::Cut ListReader::MakeRoom(EntryList& list, const std::vector<Chunk>& chunks, Cut cut)
+ListReader::Cut ListReader::MakeRoom(EntryFiller& filler, const std::vector<Chunk>& chunks, Cut cut)
 {
     try {
-        list.Reserve(cut.count);
+        filler.Reserve(cut.count);
     } catch (const std::bad_alloc&) {
-        cut = CutBefore(chunks, list.Room());
+        cut = CutBefore(chunks, filler.Room());
         cut.failure = std::current_exception();
     }
     return cut;
@@ -275,7 +276,7 @@ void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, co
     census_.Merge(file.Census());
 }
 
-void ListReader::PutEntries(EntryList& list, std::vector<Chunk>& chunks, const Cut& cut)
+void ListReader::PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut)
 {
     std::size_t parts = cut.whole + (cut.partial ? 1 : 0);
     for (std::size_t chunk = 1; chunk < parts; ++chunk)
@@ -285,6 +286,6 @@ void ListReader::PutEntries(EntryList& list, std::vector<Chunk>& chunks, const C
         std::size_t end = chunk < cut.whole ? index + chunks[chunk].count : cut.count;
         for (const EntryStorage::Run& run : chunks[chunk].runs)
             for (std::size_t i = 0; i < run.count && index < end; ++i)
-                list.Put(index++, run[i]);
+                filler.Put(index++, run[i]);
     });
 }

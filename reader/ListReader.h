@@ -13,6 +13,7 @@
 #pragma once
 
 #include "ReadPlan.h"
+#include "entries/EntryFiller.h"
 #include "entries/EntryList.h"
 #include "file/HostFile.h"
 #include "file/ListFile.h"
@@ -49,9 +50,9 @@ class ListReader {
         Stretches& stretches) noexcept;
     static Cut Fold(const std::vector<Chunk>& chunks, std::size_t maxCount);
     static Cut CutBefore(const std::vector<Chunk>& chunks, std::size_t count);
-    static Cut MakeRoom(EntryList& list, const std::vector<Chunk>& chunks, Cut cut);
+    static Cut MakeRoom(EntryFiller& filler, const std::vector<Chunk>& chunks, Cut cut);
     void CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, const Stretches& stretches);
-    void PutEntries(EntryList& list, std::vector<Chunk>& chunks, const Cut& cut);
+    void PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut);
 
     const HostFile& file_;
     std::uint64_t size_;

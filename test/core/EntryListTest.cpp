@@ -1,4 +1,5 @@
 #include "entries/EntryList.h"
+#include "entries/EntryFiller.h"
 #include "errors/Errors.h"
 #include "selection/EntryMarks.h"
 
@@ -95,4 +96,35 @@ TEST(EntryList, AFullListTakesNoMore)
     list.Append(Named("c"));
     EXPECT_EQ(list.Text(1), "c");
     EXPECT_EQ(EntryList().MaxCount(), static_cast<std::size_t>(std::numeric_limits<int>::max()));
+}
+
+// Entries put by a filler, across index blocks and out of order, are none
+// of the list's until it publishes them; a filler that ends without
+// publishing leaves the list as empty as it found it.
+TEST(EntryList, AFillerShowsNothingUntilItPublishes)
+{
+    constexpr std::size_t kCount = 5000;
+    EntryList list;
+    {
+        EntryFiller abandoned(list);
+        abandoned.Reserve(10);
+        EntryStorage::Writer writer = abandoned.Writer();
+        abandoned.Put(0, writer.Keep(PackEntry(*Named("lost"), writer.Room())));
+    }
+    EXPECT_EQ(list.Count(), 0);
+
+    EntryFiller filler(list);
+    filler.Reserve(kCount);
+    ASSERT_GE(filler.Room(), kCount);
+    EntryStorage::Writer writer = filler.Writer();
+    for (std::size_t i = kCount; i-- > 0;) {
+        filler.Put(i, writer.Keep(PackEntry(*Named(std::to_string(i)), writer.Room())));
+        ASSERT_EQ(list.Count(), 0);
+    }
+    filler.Publish(kCount - 1);
+    ASSERT_EQ(list.Count(), static_cast<int>(kCount - 1));
+    EXPECT_EQ(list.Text(0), "0");
+    EXPECT_EQ(list.Text(4096), "4096");
+    EXPECT_EQ(list.Text(static_cast<int>(kCount - 2)), std::to_string(kCount - 2));
+    EXPECT_THROW(list.Entry(static_cast<int>(kCount - 1)), EListError);
 }
