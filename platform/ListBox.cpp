@@ -417,3 +417,12 @@ void TListBox::keyPressEvent(QKeyEvent* event)
     }
     ClickIfMoved([&] { QAbstractItemView::keyPressEvent(event); });
 }
+
+bool TListBox::focusNextPrevChild(bool next)
+{
+    // Qt hands the keys of a widget it hides to the next one, which a
+    // screen reader would speak before the list, shown again, has them back.
+    if (!isVisible() && hasFocus())
+        return true;
+    return QAbstractItemView::focusNextPrevChild(next);
+}

@@ -14,6 +14,7 @@
 // nor memory for its rows. It shows what a one-column table without
 // headers or grid shows, and scrolls by whole rows. To assistive
 // technology it is a list (ListBoxAccessible.h), its events telling rows.
+// Hidden for a moment with the keys, it keeps them.
 #pragma once
 
 #include <QAbstractItemView>
@@ -61,6 +62,7 @@ class TListBox : public QAbstractItemView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // Every row one line of the list box's font high, as a list shows it.

@@ -33,23 +33,32 @@ QString Panel(std::string_view value, CodePage page)
     return ToScreen(Join(" ", value), page);
 }
 
-// Shown again however the selection ends.
+// The list hidden and the label beneath it shown, and the other way round
+// again however the selection ends: hidden is then also what a screen
+// reader is told of the label.
 class HiddenWhileSelecting {
   public:
-    explicit HiddenWhileSelecting(QWidget* list)
+    HiddenWhileSelecting(QWidget* list, QWidget* beneath)
         : list_(list)
+        , beneath_(beneath)
     {
         list_->hide();
+        beneath_->show();
         // Paint the label the list uncovers before the work starts; the
         // rest of the window is painted once, when it ends.
         list_->parentWidget()->repaint(list_->geometry());
     }
-    ~HiddenWhileSelecting() { list_->show(); }
+    ~HiddenWhileSelecting()
+    {
+        beneath_->hide();
+        list_->show();
+    }
     HiddenWhileSelecting(const HiddenWhileSelecting&) = delete;
     HiddenWhileSelecting& operator=(const HiddenWhileSelecting&) = delete;
 
   private:
     QWidget* list_;
+    QWidget* beneath_;
 };
 
 // Gives the keys back to the list as a command ends, however it ends: the
@@ -183,14 +192,14 @@ void TMainForm::Openen1Click(QObject*)
         return;
     ReadBbsList(OpenDialog1->FileName());
     ListFileName = OpenDialog1->FileName();
-    ListBox1->SetItemIndex(0);
+    SelectFirst();
 }
 
 void TMainForm::Herladen1Click(QObject*)
 {
     KeysBackTo keys(ListBox1);
     ReadBbsList(OpenDialog1->FileName());
-    ListBox1->SetItemIndex(0);
+    SelectFirst();
 }
 
 void TMainForm::Afsluiten1Click(QObject*)
@@ -208,10 +217,10 @@ void TMainForm::Selecteren1Click(QObject*)
 template <class Select> void TMainForm::RunSelection(Select&& select)
 {
     {
-        HiddenWhileSelecting hidden(ListBox1);
+        HiddenWhileSelecting hidden(ListBox1, Label1);
         items_->Change(select);
-        ListBox1->SetItemIndex(0);
     }
+    SelectFirst();
     ShowCount();
 }
 
@@ -288,6 +297,13 @@ void TMainForm::Info1Click(QObject*)
     AboutDialog->SetComments(
         QStringLiteral("Auteur: REVEvad-team\r\nVrij te kopiëren en door te geven, zonder enige garantie."));
     AboutDialog->Execute();
+}
+
+void TMainForm::SelectFirst()
+{
+    // The keys first, so that a screen reader hears the entry from the list.
+    ListBox1->setFocus();
+    ListBox1->SetItemIndex(0);
 }
 
 void TMainForm::ShowDetails()

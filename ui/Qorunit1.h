@@ -65,6 +65,9 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     // The detail area: the panels and the connection lines of the selected
     // entry, or nothing when none is selected.
     void ShowDetails();
+    // Selects the first entry after a change of the list, on a list that
+    // has the keys.
+    void SelectFirst();
     // Ctrl+F asks for a text and finds the next entry that holds it; F3
     // finds the next for the same text, or asks first. Neither narrows.
     void FindClick();
