@@ -12,6 +12,7 @@
 #include "Bbs.h"
 #include "EntryStorage.h"
 #include "PackedEntry.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,6 +35,13 @@ class EntryList {
 
     int Count() const noexcept { return static_cast<int>(count_); }
     std::size_t MaxCount() const noexcept { return maxCount_; }
+
+    // The code page of the entries' bytes, decided from the bytes read by
+    // the reading that made them: the reader sets it as a reading ends,
+    // and whoever shows the entries or compares typed text with them reads
+    // it. Windows-1252 for a list never read; selections keep it.
+    CodePage Page() const noexcept { return page_; }
+    void SetPage(CodePage page) noexcept { page_ = page; }
 
     // The entry as a TBBS of its own. Fails with "List index out of bounds"
     // for an index that names no item.
@@ -85,6 +93,7 @@ class EntryList {
     std::vector<IndexBlock> index_;
     std::size_t count_ = 0;
     std::size_t maxCount_ = kMaxCount;
+    CodePage page_ = CodePage::Windows1252;
     EntryStorage storage_;
     // Where Append packs.
     EntryStorage::Writer appender_ { storage_ };

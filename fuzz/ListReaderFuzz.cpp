@@ -52,13 +52,6 @@ void WalkTexts(const TBBS& entry, std::size_t index)
         Check(SpeedText(code).size() <= 32, "SpeedText", index);
 }
 
-// Notes the code page the reading decided.
-class PageObserver : public SilentObserver {
-  public:
-    void SetCodePage(CodePage decided) override { page = decided; }
-    CodePage page = CodePage::Windows1252;
-};
-
 // The entries, the failure and the page of one reading.
 struct Reading {
     EntryList list;
@@ -68,13 +61,13 @@ struct Reading {
 
 void ReadInto(Reading& reading, const std::string& path, ReadPlan plan)
 {
-    PageObserver observer;
+    SilentObserver observer;
     try {
         ReadBbsList(reading.list, path, observer, plan);
     } catch (const std::exception& error) {
         reading.failure = error.what();
     }
-    reading.page = observer.page;
+    reading.page = reading.list.Page();
 }
 
 PlainEntry AsPlain(const TBBS& entry)
@@ -131,17 +124,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& path = file.Hold(data, size);
     std::vector<PlainEntry> plain = ReadPlainly(std::string_view(reinterpret_cast<const char*>(data), size));
 
+    SilentObserver observer;
     EntryList inOrder;
-    PageObserver orderPage;
-    ReadBbsList(inOrder, path, orderPage, ReadPlan {});
+    ReadBbsList(inOrder, path, observer, ReadPlan {});
     CheckAll(inOrder, plain);
 
     EntryList inChunks;
-    PageObserver chunksPage;
     ReadPlan chunked = ChunkedPlan(data, size);
-    ReadBbsList(inChunks, path, chunksPage, chunked);
+    ReadBbsList(inChunks, path, observer, chunked);
     CheckAll(inChunks, plain);
-    Check(chunksPage.page == orderPage.page, "the code page", 0);
+    Check(inChunks.Page() == inOrder.Page(), "the code page", 0);
 
     {
         HostFileFault failing(path, HostFileFault::ReadFrom { Knob(data, size, 1) % (size + 1), EIO });

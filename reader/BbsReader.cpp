@@ -82,7 +82,7 @@ void Read(EntryList& list, const std::string& path, ReadObserver& observer, std:
     Finally([&] { ReadFile(list, path, observer, plan, page); },
         [&] {
             list.ReleaseSpare();
-            observer.SetCodePage(page);
+            list.SetPage(page);
             observer.ShowStatus(CountStatusText(list.Count()));
         });
 }

@@ -3,7 +3,6 @@
 
 #include "ReadPlan.h"
 #include "entries/EntryList.h"
-#include "text/CodePage.h"
 
 #include <string>
 #include <string_view>
@@ -16,9 +15,6 @@ class ReadObserver {
     // Lets the waiting window messages be processed once.
     virtual void ProcessMessages() = 0;
     virtual void SetBusyCursor(bool busy) = 0;
-    // The page of the bytes read, decided as the reading ends; Windows-1252
-    // when nothing was read.
-    virtual void SetCodePage(CodePage page) = 0;
 };
 
 // Shows nothing: for reading without a window.
@@ -27,7 +23,6 @@ class SilentObserver : public ReadObserver {
     void ShowStatus(std::string_view) override { }
     void ProcessMessages() override { }
     void SetBusyCursor(bool) override { }
-    void SetCodePage(CodePage) override { }
 };
 
 // " BBS'en: " followed by the count.
@@ -36,8 +31,9 @@ String255 CountStatusText(int count);
 inline constexpr std::string_view kReadingStatus = " BBS'en lezen. Een moment a.u.b...";
 
 // Replaces the list's contents by the records of the file at path. Every
-// way out after the list is emptied ends with the code page of the bytes
-// read and then the count in the status line. A name that is no ordinary
+// way out after the list is emptied ends with the list's code page set to
+// that of the bytes read (Windows-1252 when none were), and then the count
+// in the status line. A name that is no ordinary
 // file fails with "File not found", or with "Invalid filename" when the
 // path itself cannot name a file; a failure while reading keeps the
 // entries read before it. The entries are those of one version of the

@@ -14,7 +14,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
         return {};
-    return ToScreen(entries_.Text(index.row()), page_);
+    return ToScreen(entries_.Text(index.row()), entries_.Page());
 }
 
 QModelIndexList EntryListModel::match(
@@ -25,7 +25,7 @@ QModelIndexList EntryListModel::match(
         return QAbstractListModel::match(start, role, value, hits, flags);
     // The rows Qt's match tries, in its order: from start to the end, then
     // from the first row up to start when wrapping; hits -1 takes all.
-    TypedPrefix typed(value.toString(), page_);
+    TypedPrefix typed(value.toString(), entries_.Page());
     QModelIndexList found;
     auto search = [&](int from, int to) {
         for (int row = from; row < to && (hits == -1 || found.size() < hits); ++row)
@@ -60,12 +60,12 @@ QMimeData* EntryListModel::mimeData(const QModelIndexList& indexes) const
 QString EntryListModel::PlainText(int row) const
 {
     const TBBS entry = entries_.Entry(row);
-    QStringList lines { ToScreen(entry.Name, page_), ToScreen(entry.Phone, page_),
-        ToScreen(entry.Mail, page_) };
+    const CodePage page = entries_.Page();
+    QStringList lines { ToScreen(entry.Name, page), ToScreen(entry.Phone, page), ToScreen(entry.Mail, page) };
     std::size_t summaryLines = entry.Summary.size();
     while (summaryLines > 0 && entry.Summary[summaryLines - 1].Empty())
         --summaryLines;
     for (std::size_t line = 0; line < summaryLines; ++line)
-        lines << ToScreen(entry.Summary[line], page_);
+        lines << ToScreen(entry.Summary[line], page);
     return lines.join(u'\n');
 }

@@ -1,6 +1,6 @@
-// ListBox1's items: a view model over the one entry list, which it owns,
-// and the code page of the entries' bytes. Each item's text is its entry's
-// name in that page; copied, an item is its entry as plain text.
+// ListBox1's items: a view model over the one entry list, which it owns.
+// Each item's text is its entry's name in the list's code page; copied,
+// an item is its entry as plain text.
 // Looking for the items whose text starts with a typed one, as the list
 // box's type-ahead does, tests the names' bytes: making a text of every
 // name a keystroke passes cost 80 ms on a million entries.
@@ -8,7 +8,6 @@
 
 #include "entries/EntryList.h"
 #include "platform/WindowRoom.h"
-#include "text/CodePage.h"
 
 #include <QAbstractListModel>
 
@@ -22,10 +21,6 @@ class EntryListModel : public QAbstractListModel {
     }
 
     const EntryList& Entries() const { return entries_; }
-
-    // Set by the reader as it ends, within a Change.
-    CodePage Page() const { return page_; }
-    void SetPage(CodePage page) { page_ = page; }
 
     // Runs edit on the entries, as core work (see CoreWork). The view shows
     // no rows while it runs (the reader lets the window paint as it
@@ -74,6 +69,5 @@ class EntryListModel : public QAbstractListModel {
     };
 
     EntryList entries_;
-    CodePage page_ = CodePage::Windows1252;
     bool changing_ = false;
 };

@@ -125,11 +125,6 @@ void TMainForm::ShowStatus(std::string_view text)
     Status->setText(ToScreen(text));
 }
 
-void TMainForm::SetCodePage(CodePage page)
-{
-    items_->SetPage(page);
-}
-
 QString TMainForm::ListText(std::string_view bytes) const
 {
     return ToScreen(bytes, ListPage());

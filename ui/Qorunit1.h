@@ -50,11 +50,10 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     void ShowStatus(std::string_view text) override;
     void ProcessMessages() override;
     void SetBusyCursor(bool busy) override;
-    void SetCodePage(CodePage page) override;
 
     // The code page of the list read last, and a text of it as the screen
     // shows it. Typed text is compared with the list in the same page.
-    CodePage ListPage() const { return items_->Page(); }
+    CodePage ListPage() const { return Entries().Page(); }
     QString ListText(std::string_view bytes) const;
     // Typed text as bytes of the list's page, or none when the page lacks
     // one of its characters: such a character stands in no entry, and its

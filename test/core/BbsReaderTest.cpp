@@ -350,22 +350,21 @@ TEST(BbsReader, TellsTheCodePageOfTheBytesRead)
     for (const Case& c : cases) {
         TempDir dir;
         EntryList list;
-        RecordingObserver observer;
-        ReadBbsList(list, dir.Write("list.lst", c.bytes), observer);
-        ASSERT_EQ(observer.pages.size(), 1u) << c.name;
-        EXPECT_EQ(observer.pages[0].page, c.want) << c.name;
-        EXPECT_EQ(observer.pages[0].afterEvents, observer.events.size() - 1) << c.name;
+        list.SetPage(c.want == CodePage::Cp850 ? CodePage::Windows1252 : CodePage::Cp850);
+        ReadQuietly(list, dir.Write("list.lst", c.bytes));
+        EXPECT_EQ(list.Page(), c.want) << c.name;
     }
 }
 
-TEST(BbsReader, TellsWindows1252WhenTheOpenFails)
+// The list of before, in the other page, goes with its page.
+TEST(BbsReader, AFailedOpenLeavesWindows1252)
 {
     TempDir dir;
     EntryList list;
+    ReadQuietly(list, FixturePath("code-pages/dos-dutch.lst"));
+    ASSERT_EQ(list.Page(), CodePage::Cp850);
     RecordingObserver observer;
     EXPECT_THROW(ReadBbsList(list, dir.PathOf("missing.lst"), observer), EInOutError);
-    ASSERT_EQ(observer.pages.size(), 1u);
-    EXPECT_EQ(observer.pages[0].page, CodePage::Windows1252);
-    EXPECT_EQ(observer.pages[0].afterEvents, 0u);
+    EXPECT_EQ(list.Page(), CodePage::Windows1252);
     EXPECT_EQ(observer.events, Names_ { "status: BBS'en: 0" });
 }

@@ -19,7 +19,6 @@ class FixedObserver : public ReadObserver {
     void ShowStatus(std::string_view text) override { Record(text); }
     void ProcessMessages() override { }
     void SetBusyCursor(bool busy) override { Record(busy ? "busy" : "idle"); }
-    void SetCodePage(CodePage) override { }
 
     std::string_view Last(std::size_t back = 0) const { return events[count - 1 - back]; }
     std::size_t count = 0;

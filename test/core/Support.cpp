@@ -100,6 +100,8 @@ Reading ReadByPlan(const std::string& path, ReadPlan plan, EntryList& list)
 {
     Reading reading;
     RecordingObserver observer;
+    // The other page, so that a reading that sets none shows.
+    list.SetPage(list.Page() == CodePage::Cp850 ? CodePage::Windows1252 : CodePage::Cp850);
     try {
         ReadBbsList(list, path, observer, plan);
     } catch (const std::exception& error) {
@@ -108,8 +110,7 @@ Reading ReadByPlan(const std::string& path, ReadPlan plan, EntryList& list)
     for (int i = 0; i < list.Count(); ++i)
         reading.entries.push_back(list.Entry(i));
     EXPECT_EQ(observer.events.back(), "status: BBS'en: " + std::to_string(list.Count()));
-    EXPECT_EQ(observer.pages.size(), 1u);
-    reading.page = observer.pages.at(0).page;
+    reading.page = list.Page();
     return reading;
 }
 

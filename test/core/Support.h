@@ -36,20 +36,14 @@ class TempDir {
 };
 
 // Records the reader's calls in order: "status:<text>", "process",
-// "busy", "idle"; and apart from them the code pages it tells.
+// "busy", "idle".
 class RecordingObserver : public ReadObserver {
   public:
     void ShowStatus(std::string_view text) override { events.push_back("status:" + std::string(text)); }
     void ProcessMessages() override { events.emplace_back("process"); }
     void SetBusyCursor(bool busy) override { events.emplace_back(busy ? "busy" : "idle"); }
-    void SetCodePage(CodePage page) override { pages.push_back({ page, events.size() }); }
 
-    struct PageTold {
-        CodePage page;
-        std::size_t afterEvents;
-    };
     std::vector<std::string> events;
-    std::vector<PageTold> pages;
 };
 
 // A line with each text placed at its 1-based column, blanks in between.
@@ -79,7 +73,7 @@ std::array<bool, 8> FlagsOf(std::string_view pattern);
 void ReadQuietly(EntryList& list, const std::string& path);
 
 // The entries a reading kept, its failure's message, if any, and the code
-// page it told.
+// page it gave the list.
 struct Reading {
     std::vector<TBBS> entries;
     std::string failure;

@@ -47,7 +47,7 @@ void EntryListModelTest::matchAsQt()
             entry.Name = name;
             entries.Append(entry);
         }
-        model.SetPage(page);
+        entries.SetPage(page);
     });
     using Flags = Qt::MatchFlags;
     for (const QString& text : typed)

@@ -222,15 +222,6 @@ QString GoneOnProblem(const Told& told)
     return told["closed"] == "yes" ? QString() : QStringLiteral("Afsluiten left the window open");
 }
 
-class ReadsPage : public SilentObserver {
-  public:
-    void SetCodePage(CodePage page) override { page_ = page; }
-    CodePage Page() const { return page_; }
-
-  private:
-    CodePage page_ = CodePage::Windows1252;
-};
-
 } // namespace
 
 class OutOfMemoryTest : public QObject {
@@ -242,14 +233,13 @@ class OutOfMemoryTest : public QObject {
     void areaTableAtStartUp();
 
   private:
-    QString Shown(int row) const { return ToScreen(entries_.Text(row), page_); }
+    QString Shown(int row) const { return ToScreen(entries_.Text(row), entries_.Page()); }
     // What is wrong with what the child told of opening the list.
     QString ListProblem(const Told& told, bool whole) const;
 
     QTemporaryDir dir_;
     QString list_;
     EntryList entries_;
-    CodePage page_ = CodePage::Windows1252;
     std::size_t started_ = 0; // the size of a child whose window has started
     std::size_t peak_ = 0; // the most a child without a limit took for the whole list
 };
@@ -265,7 +255,7 @@ QString OutOfMemoryTest::ListProblem(const Told& told, bool whole) const
         return QStringLiteral("%1 entries of %2 where the whole list fits").arg(rows).arg(kEntries);
     if (told["names"] != NamesDigest(rows, [this](int row) { return Shown(row); }))
         return QStringLiteral("the %1 entries shown are not the first of the list").arg(rows);
-    if (rows > 0 && told["phone"] != u' ' + ToScreen(entries_.Entry(rows - 1).Phone, page_))
+    if (rows > 0 && told["phone"] != u' ' + ToScreen(entries_.Entry(rows - 1).Phone, entries_.Page()))
         return QStringLiteral("the last entry's phone shows as \"%1\"").arg(told["phone"]);
     return GoneOnProblem(told);
 }
@@ -276,9 +266,8 @@ void OutOfMemoryTest::initTestCase()
     QVERIFY(dir_.isValid());
     list_ = dir_.filePath(QStringLiteral("LIJST.LST"));
     QVERIFY(WriteBytes(QFile::encodeName(list_).toStdString(), SyntheticList(kEntries)));
-    ReadsPage observer;
+    SilentObserver observer;
     ReadBbsList(entries_, QFile::encodeName(list_).toStdString(), observer);
-    page_ = observer.Page();
     QCOMPARE(entries_.Count(), kEntries);
 
     Told told = RunChild({ QStringLiteral("--open"), list_ }, 0);
