@@ -1,13 +1,10 @@
 #include "OpenDialog.h"
+#include "ProgramLocaleListing.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QSettings>
 
 namespace {
@@ -17,49 +14,35 @@ bool IsPattern(const QString& name)
     return name.contains(u'*') || name.contains(u'?');
 }
 
-// Qt's listing writes sizes and dates in the desktop's language (the
-// system locale); this writes them in the program's own, as the file types
-// already are.
-class ProgramLocaleListing : public QIdentityProxyModel {
-  public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
-        if (files == nullptr || role != Qt::DisplayRole)
-            return QIdentityProxyModel::data(index, role);
-        QModelIndex file = mapToSource(index);
-        switch (index.column()) {
-        case 1:
-            return files->isDir(file) ? QIdentityProxyModel::data(index, role)
-                                      : QVariant(QLocale().formattedDataSize(files->size(file)));
-        case 3:
-            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
-        default:
-            return QIdentityProxyModel::data(index, role);
-        }
-    }
-};
-
 class PatternFileDialog : public QFileDialog {
   public:
-    using QFileDialog::QFileDialog;
+    explicit PatternFileDialog(QWidget* parent)
+        : QFileDialog(parent)
+        , listing_(new ProgramLocaleListing(this))
+    {
+        setOption(DontUseNativeDialog);
+        // The program writes nothing: the dialog offers no way to rename,
+        // delete, move or make what it lists.
+        setOption(ReadOnly);
+        setProxyModel(listing_);
+    }
 
     void accept() override
     {
-        auto* field = findChild<QLineEdit*>("fileNameEdit");
-        auto* listing = findChild<QFileSystemModel*>();
-        QString typed = field != nullptr ? field->text() : QString();
-        if (listing != nullptr && IsPattern(typed)) {
-            // A folder in front of the pattern is one of the listed folder.
-            QFileInfo pattern(directory(), typed);
-            setDirectory(pattern.absolutePath());
-            listing->setNameFilters({ pattern.fileName() });
+        // What was typed or picked, as a path in the listed folder; a folder
+        // in front of a pattern is one of the listed folder.
+        const QStringList chosen = selectedFiles();
+        const QFileInfo name(chosen.value(0));
+        if (chosen.size() == 1 && IsPattern(name.fileName()) && listing_->Files() != nullptr) {
+            setDirectory(name.absolutePath());
+            listing_->Files()->setNameFilters({ name.fileName() });
             return;
         }
         QFileDialog::accept();
     }
+
+  private:
+    ProgramLocaleListing* listing_;
 };
 
 } // namespace
@@ -67,11 +50,6 @@ class PatternFileDialog : public QFileDialog {
 bool TOpenDialog::Execute()
 {
     PatternFileDialog dialog(window());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // The program writes nothing: the dialog offers no way to rename,
-    // delete, move or make what it lists.
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setProxyModel(new ProgramLocaleListing(&dialog));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     QString shown = filter_.section(u'|', 0, 0);

@@ -126,19 +126,22 @@ void DutchTextsTest::fileDialogListing()
                     if (name.data().toString() != list.fileName())
                         continue;
                     for (int column = 1; column < 4; ++column)
-                        shown << name.siblingAtColumn(column).data().toString();
+                        shown << listing->headerData(column, Qt::Horizontal).toString() + ": "
+                                + name.siblingAtColumn(column).data().toString();
                 }
-                return !shown.isEmpty() && !shown[1].isEmpty();
+                return !shown.isEmpty() && !shown[1].endsWith(": ");
             },
             5000);
         User::Key(dialog, Qt::Key_Escape);
     });
     QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
     VERIFY_ANSWERED(modals);
+    // Each under its title: the columns are the file-system model's.
     QCOMPARE(shown,
-        (QStringList { "9,69 KiB", "plattetekst-document",
-            QLocale(QLocale::Dutch, QLocale::Netherlands)
-                .toString(list.lastModified(), "dd-MM-yyyy HH:mm") }));
+        (QStringList { "Grootte: 9,69 KiB", "Type: plattetekst-document",
+            "Datum gewijzigd: "
+                + QLocale(QLocale::Dutch, QLocale::Netherlands)
+                      .toString(list.lastModified(), "dd-MM-yyyy HH:mm") }));
 }
 
 void DutchTextsTest::inputDialogsKeepTheirButtons_data()
