@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QSettings>
+#include <QTreeView>
 
 namespace {
 
@@ -25,6 +27,7 @@ class PatternFileDialog : public QFileDialog {
         // delete, move or make what it lists.
         setOption(ReadOnly);
         setProxyModel(listing_);
+        FitDetailColumns();
     }
 
     void accept() override
@@ -42,6 +45,19 @@ class PatternFileDialog : public QFileDialog {
     }
 
   private:
+    // Qt sizes the detail view's columns for English samples, too narrow
+    // for a Dutch type or date: each column of details takes what it shows
+    // and the names take the rest, however wide the dialog.
+    void FitDetailColumns()
+    {
+        auto* details = findChild<QTreeView*>();
+        if (details == nullptr)
+            return;
+        QHeaderView* header = details->header();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(ProgramLocaleListing::Name, QHeaderView::Stretch);
+    }
+
     ProgramLocaleListing* listing_;
 };
 

@@ -1,7 +1,8 @@
 // Qt's own texts are Dutch whatever the desktop's language (the test runs
 // under C.UTF-8 and under en_US.UTF-8), the file dialog's listing
-// included, while every text the program fixes stays: the input dialogs'
-// OK and Cancel, the error box's and the About box's OK.
+// included, whole in its columns, while every text the program fixes
+// stays: the input dialogs' OK and Cancel, the error box's and the About
+// box's OK.
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
@@ -12,12 +13,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -58,6 +62,66 @@ void VerifyDutchEditMenu(const QStringList& items)
     QVERIFY2(items.contains("Alles selecteren"), qPrintable(items.join(", ")));
 }
 
+// The detail view's column titles, and for each name it lists that size,
+// type and date, as it shows them once every type has come; the titles of
+// the columns that show less than their widest cell; what went wrong on the
+// way.
+struct Details {
+    QStringList titles;
+    QMap<QString, QStringList> rows;
+    QStringList cut;
+    QString problems;
+};
+
+Details DetailsShown(QFileDialog* dialog, const QStringList& names)
+{
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    Details shown;
+    // What the callers compare tells what was shown when the wait ran out.
+    (void)QTest::qWaitFor(
+        [&] {
+            shown = {};
+            QAbstractItemModel* listing = view->model();
+            for (int column = 0; column < listing->columnCount(view->rootIndex()); ++column)
+                shown.titles << listing->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < listing->rowCount(view->rootIndex()); ++row) {
+                QModelIndex name = listing->index(row, 0, view->rootIndex());
+                QStringList& cells = shown.rows[name.data().toString()];
+                for (int column = 1; column < shown.titles.size(); ++column)
+                    cells << name.siblingAtColumn(column).data().toString();
+            }
+            return std::all_of(names.begin(), names.end(),
+                [&](const QString& name) { return !shown.rows.value(name).value(1).isEmpty(); });
+        },
+        5000);
+    QHeaderView* header = view->header();
+    for (int column = 0; column < header->count(); ++column)
+        if (header->sectionSize(column) < static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+            shown.cut << shown.titles.value(column);
+    if (header->length() > view->viewport()->width())
+        shown.cut << "beyond the view";
+    return shown;
+}
+
+// Bestand > Openen in a fresh viewer: the details of names where goThere
+// leads, at the dialog's first size.
+Details DetailsAfter(const std::function<void(QFileDialog*)>& goThere, const QStringList& names)
+{
+    Viewer viewer;
+    Details shown;
+    Modals modals;
+    modals.Expect<QFileDialog>([&](QFileDialog* dialog) {
+        goThere(dialog);
+        shown = DetailsShown(dialog, names);
+        User::Key(dialog, Qt::Key_Escape);
+    });
+    if (!viewer.Choose(viewer.Form().Bestand1, viewer.Form().Openen1))
+        shown.problems = "no Bestand menu";
+    else if (!modals.AllAnswered())
+        shown.problems = modals.Problems();
+    return shown;
+}
+
 } // namespace
 
 class DutchTextsTest : public QObject {
@@ -66,6 +130,7 @@ class DutchTextsTest : public QObject {
   private slots:
     void fileDialog();
     void fileDialogListing();
+    void fileDialogDrives();
     void inputDialogsKeepTheirButtons_data();
     void inputDialogsKeepTheirButtons();
     void errorBoxAndAboutBoxKeepTheirButtons();
@@ -99,49 +164,48 @@ void DutchTextsTest::fileDialog()
     QCOMPARE(proposed, "QOR??.LST");
 }
 
-// The type, size and date of the sample list as the dialog's detail view
-// shows them, once the user has typed the samples' folder.
+// A list and a folder as the dialog's detail view shows them, once the
+// user has typed their folder.
 void DutchTextsTest::fileDialogListing()
 {
-    Viewer viewer;
-    TMainForm& form = viewer.Form();
-    const QFileInfo list(SampleFile("QOR01.LST"));
-    Modals modals;
-    QStringList shown;
-    modals.Expect<QFileDialog>([&](QFileDialog* dialog) {
-        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
-        field->selectAll();
-        QTest::keyClicks(field, list.absolutePath() + "/");
-        if (QApplication::activePopupWidget() != nullptr)
-            User::Key(dialog, Qt::Key_Escape);
-        User::Key(dialog, Qt::Key_Return);
-        auto* details = dialog->findChild<QTreeView*>("treeView");
-        // The comparison below tells what was shown when the wait ran out.
-        (void)QTest::qWaitFor(
-            [&] {
-                shown.clear();
-                QAbstractItemModel* listing = details->model();
-                for (int row = 0; row < listing->rowCount(details->rootIndex()); ++row) {
-                    QModelIndex name = listing->index(row, 0, details->rootIndex());
-                    if (name.data().toString() != list.fileName())
-                        continue;
-                    for (int column = 1; column < 4; ++column)
-                        shown << listing->headerData(column, Qt::Horizontal).toString() + ": "
-                                + name.siblingAtColumn(column).data().toString();
-                }
-                return !shown.isEmpty() && !shown[1].endsWith(": ");
-            },
-            5000);
-        User::Key(dialog, Qt::Key_Escape);
-    });
-    QVERIFY(viewer.Choose(form.Bestand1, form.Openen1));
-    VERIFY_ANSWERED(modals);
-    // Each under its title: the columns are the file-system model's.
-    QCOMPARE(shown,
-        (QStringList { "Grootte: 9,69 KiB", "Type: plattetekst-document",
-            "Datum gewijzigd: "
-                + QLocale(QLocale::Dutch, QLocale::Netherlands)
-                      .toString(list.lastModified(), "dd-MM-yyyy HH:mm") }));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(SampleFile("QOR01.LST"), folder.filePath("QOR01.LST")));
+    QVERIFY(QDir(folder.path()).mkdir("oud"));
+    Details shown = DetailsAfter(
+        [&](QFileDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+            field->selectAll();
+            QTest::keyClicks(field, folder.path() + "/");
+            if (QApplication::activePopupWidget() != nullptr)
+                User::Key(dialog, Qt::Key_Escape);
+            User::Key(dialog, Qt::Key_Return);
+        },
+        { "QOR01.LST", "oud" });
+    QVERIFY2(shown.problems.isEmpty(), qPrintable(shown.problems));
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    auto modified = [&](const QString& name) {
+        return dutch.toString(QFileInfo(folder.filePath(name)).lastModified(), "dd-MM-yyyy HH:mm");
+    };
+    QCOMPARE(shown.titles, (QStringList { "Naam", "Grootte", "Type", "Datum gewijzigd" }));
+    QCOMPARE(shown.rows.value("QOR01.LST"),
+        (QStringList { "9,69 KiB", "plattetekst-document", modified("QOR01.LST") }));
+    QCOMPARE(shown.rows.value("oud"), (QStringList { "", "Map", modified("oud") }));
+    QCOMPARE(shown.cut, QStringList());
+}
+
+// The drives, where the side bar's Computer leads.
+void DutchTextsTest::fileDialogDrives()
+{
+    Details shown = DetailsAfter(
+        [](QFileDialog* dialog) {
+            auto* places = dialog->findChild<QListView*>("sidebar");
+            QModelIndex computer = places->model()->index(0, 0);
+            User::Click(places->viewport(), places->visualRect(computer).center());
+        },
+        { "/" });
+    QVERIFY2(shown.problems.isEmpty(), qPrintable(shown.problems));
+    QCOMPARE(shown.rows.value("/").value(1), "Station");
 }
 
 void DutchTextsTest::inputDialogsKeepTheirButtons_data()
