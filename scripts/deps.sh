@@ -1,24 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# and those named as arguments (a script's own tools). Idempotent: quiet
-# when everything is there, one apt-get update otherwise.
+# Installs the Debian packages that building, running and testing need:
+# the package's Build-Depends in debian/control, which are what the viewer
+# and its test suite need (a new one goes there), then what the other
+# builds and the package's own checks add, and those named as arguments
+# (a script's own tools). Idempotent: quiet when everything is there, one
+# apt-get update otherwise.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
-    cmake ninja-build g++ libtsan2 clang libclang-rt-14-dev
-    libgtest-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    fonts-dejavu-core fonts-liberation2
-    libqt6svg6                                  # the scalable icon, at run time
-    qt6-base-private-dev                        # input queued as the window system does, in a test
-    desktop-file-utils appstream xvfb x11-utils # the install tests
-    devscripts                                  # hardening-check, in the install tests
-    x11-apps                                    # a picture of a window on X
-    locales-all                                 # an English desktop's locale, in a test
-    # The desktops that a session must leave as it found them: a window
-    # manager, a session bus (and D-Bus's own start of one where there is
-    # none), GNOME's GTK theme and the accessibility bus it starts.
-    openbox dbus-daemon dbus-session-bus-common dbus-x11 qt6-gtk-platformtheme at-spi2-core
+    libtsan2                     # the ThreadSanitizer build
+    clang libclang-rt-14-dev     # the fuzz targets
+    git dpkg-dev lintian         # building the package from a checkout, checking it
     "$@"
 )
 
@@ -28,13 +21,31 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+build_depends=true
+if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; then
+    build_depends=false
+fi
 
-if ((${#missing[@]} > 0)); then
+if ((${#missing[@]} > 0)) || $build_depends; then
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
+    what=("${missing[@]}")
+    if $build_depends; then
+        what+=("the Build-Depends of debian/control")
+    fi
+    echo "Installing: ${what[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    export DEBIAN_FRONTEND=noninteractive
+    if ((${#missing[@]} > 0)); then
+        "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    fi
+    if $build_depends; then
+        "${sudo[@]}" apt-get build-dep -y -qq ./ >/dev/null
+    fi
+    # A package that changes a font folder after fontconfig cached it
+    # leaves that cache stale, and a program's fontconfig would then write
+    # a cache of its own into the home.
+    "${sudo[@]}" fc-cache --system-only
 fi

@@ -2,11 +2,15 @@
 # Starts the installed viewer as its desktop entry does, on the X display
 # that on-x-display.sh gives it, and checks that the class of its main
 # window is the entry's StartupWMClass, by which a desktop ties the window
-# to the entry.
-#   window-class.sh <prefix> <desktop entry>
+# to the entry. With a table, the viewer runs under strace, and the test
+# also checks that it opened Basis.trf in the folder the program really
+# lies in (bin/ holds a link to it) and read the table's bytes from the
+# given file.
+#   window-class.sh <prefix> <desktop entry> [table]
 set -euo pipefail
 prefix=$1
 entry=$2
+table=${3:-}
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 command=$(sed -n 's/^Exec=//p' "$entry")
 if [ -z "$expected" ] || [ -z "$command" ]; then
@@ -15,21 +19,27 @@ if [ -z "$expected" ] || [ -z "$command" ]; then
 fi
 
 log=$(mktemp)
+trace=$(mktemp)
 viewer=
 cleanup() {
     if [ -n "$viewer" ]; then
         kill "$viewer" 2>/dev/null || true
         wait "$viewer" 2>/dev/null || true
     fi
-    rm -f "$log"
+    rm -f "$log" "$trace"
 }
 trap cleanup EXIT
 
-QT_QPA_PLATFORM=xcb "$prefix/bin/$command" 2>"$log" &
+run=()
+if [ -n "$table" ]; then
+    # -y names the file behind each descriptor, as the kernel resolved it.
+    run=(strace -f -qq --seccomp-bpf -y -e trace=openat,read,pread64,newfstatat,statx -o "$trace")
+fi
+QT_QPA_PLATFORM=xcb "${run[@]}" "$prefix/bin/$command" 2>"$log" &
 viewer=$!
 # xwininfo lists each window as: id "title": ("instance" "class") geometry
 window=
-for _ in $(seq 200); do
+for _ in $(seq 300); do
     window=$(xwininfo -root -tree | grep -m1 '"REVEvad": (' || true)
     [ -n "$window" ] && break
     sleep 0.1
@@ -45,3 +55,23 @@ if [ "$class" != "$expected" ]; then
     echo "window class '$class', the desktop entry's StartupWMClass '$expected'"
     exit 1
 fi
+[ -n "$table" ] || exit 0
+
+# The viewer read its table before it showed the window. Ending it by the
+# id its window names ends strace too, which then has written everything.
+pid=$(xprop -id "$(awk '{ print $1 }' <<<"$window")" _NET_WM_PID | sed -n 's/.* = //p')
+kill "$pid"
+wait "$viewer" || true
+viewer=
+beside=$(dirname "$(readlink -f "$prefix/bin/$command")")/Basis.trf
+real=$(readlink -f "$table")
+if ! grep -F "\"$beside\", O_RDONLY" "$trace" | grep -qE ' = [0-9]+<'; then
+    echo "the viewer never opened $beside; what it tried:"
+    grep -F Basis.trf "$trace" || true
+    exit 1
+fi
+if ! grep -E '^[0-9]+ +(read|pread64)\(.* = [1-9][0-9]*$' "$trace" | grep -qF "<$real>, "; then
+    echo "the viewer opened $beside but read nothing of $real"
+    exit 1
+fi
+echo "table read from $real through $beside"
