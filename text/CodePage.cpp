@@ -1,5 +1,7 @@
 #include "CodePage.h"
 
+#include "VectorPath.h"
+
 #include <bit>
 
 #if defined(__x86_64__)
@@ -122,9 +124,17 @@ constexpr unsigned PlaceOf(unsigned char before, unsigned char after) noexcept
 constexpr std::size_t kBlock = 64;
 
 // One bit for each byte of the block at p that is 0x80 or above.
-std::uint64_t HighBytes(const unsigned char* p) noexcept
+std::uint64_t HighBytesPlain(const unsigned char* p) noexcept
 {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < kBlock; ++i)
+        bits |= static_cast<std::uint64_t>(p[i] >> 7) << i;
+    return bits;
+}
+
 #if defined(__SSE2__)
+std::uint64_t HighBytesSse2(const unsigned char* p) noexcept
+{
     const auto* block = reinterpret_cast<const __m128i*>(p);
     __m128i a = _mm_loadu_si128(block), b = _mm_loadu_si128(block + 1), c = _mm_loadu_si128(block + 2),
             d = _mm_loadu_si128(block + 3);
@@ -135,12 +145,18 @@ std::uint64_t HighBytes(const unsigned char* p) noexcept
         return std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(bytes)) };
     };
     return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
-#else
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < kBlock; ++i)
-        bits |= std::uint64_t { p[i] >> 7 } << i;
-    return bits;
+}
 #endif
+
+// Calls judge with the place of each high byte in the blocks from at on
+// that end by size; returns the place after them.
+template <std::uint64_t (*highBytes)(const unsigned char*) noexcept, typename Judge>
+std::size_t JudgeBlocks(const unsigned char* bytes, std::size_t at, std::size_t size, Judge judge) noexcept
+{
+    for (; at + kBlock <= size; at += kBlock)
+        for (std::uint64_t high = highBytes(bytes + at); high != 0; high &= high - 1)
+            judge(at + static_cast<std::size_t>(std::countr_zero(high)));
+    return at;
 }
 
 #if defined(__x86_64__)
@@ -301,8 +317,6 @@ __attribute__((target("avx2"))) WideScore JudgeWide(const unsigned char* bytes, 
 }
 
 #undef REVEVAD_WIDE
-
-const bool kWide = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
@@ -339,9 +353,10 @@ void CodePageCensus::Add(std::string_view piece) noexcept
         Judge(pendingBefore_, last_, bytes[0]);
     }
     std::size_t at = 0;
+    const VectorPath path = ChosenVectorPath();
 #if defined(__x86_64__)
     // Blocks whose bytes all have both neighbours in the piece.
-    if (kWide && size > kWideBlock + 1) {
+    if (path == VectorPath::Avx2 && size > kWideBlock + 1) {
         if (bytes[0] >= 0x80)
             JudgeAt(bytes, 0, size);
         at = 1;
@@ -352,9 +367,12 @@ void CodePageCensus::Add(std::string_view piece) noexcept
     }
 #endif
     // Most of a list is ASCII: the high bytes of a block are found at once.
-    for (; at + kBlock <= size; at += kBlock)
-        for (std::uint64_t high = HighBytes(bytes + at); high != 0; high &= high - 1)
-            JudgeAt(bytes, at + static_cast<std::size_t>(std::countr_zero(high)), size);
+    auto judge = [&](std::size_t high) { JudgeAt(bytes, high, size); };
+#if defined(__SSE2__)
+    if (path != VectorPath::Plain)
+        at = JudgeBlocks<HighBytesSse2>(bytes, at, size, judge);
+#endif
+    at = JudgeBlocks<HighBytesPlain>(bytes, at, size, judge);
     for (; at < size; ++at)
         if (bytes[at] >= 0x80)
             JudgeAt(bytes, at, size);
