@@ -8,10 +8,13 @@
 #include "ui/Infodlg.h"
 #include "ui/Qorunit1.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -38,6 +41,35 @@ bool ChooseByKeys(Viewer& viewer, QMenu* top, Qt::Key topLetter, Qt::Key itemLet
     User::Key(top, itemLetter);
     return true;
 }
+
+// Qt's type-ahead joins into one word the letters typed within its
+// interval of each other. Here the word decides: its letters join however
+// long the machine takes between them, and a word starts anew as soon as
+// a millisecond has passed since the last.
+class TypedWords {
+  public:
+    TypedWords() { sinceLastKey_.start(); }
+    ~TypedWords() { QApplication::setKeyboardInputInterval(saved_); }
+    TypedWords(const TypedWords&) = delete;
+    TypedWords& operator=(const TypedWords&) = delete;
+
+    // False when no millisecond passed.
+    bool Type(QWidget* window, const QString& word)
+    {
+        QApplication::setKeyboardInputInterval(0);
+        if (!QTest::qWaitFor([this] { return sinceLastKey_.hasExpired(0); }, 1000))
+            return false;
+        User::Type(window, word.left(1));
+        QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
+        User::Type(window, word.mid(1));
+        sinceLastKey_.start();
+        return true;
+    }
+
+  private:
+    const int saved_ = QApplication::keyboardInputInterval();
+    QElapsedTimer sinceLastKey_;
+};
 
 } // namespace
 
@@ -85,7 +117,6 @@ void KeyboardTest::typingJumpsToAName()
     TMainForm& form = viewer.Form();
     QVERIFY(viewer.OpenSample());
     const QStringList names = viewer.Names();
-    const int pause = QApplication::keyboardInputInterval() + 200;
 
     struct Step {
         QString typed;
@@ -93,6 +124,7 @@ void KeyboardTest::typingJumpsToAName()
     };
     // Case aside, with letters above 127; a word typed after a pause is
     // looked for after the entry it leaves, wrapping round.
+    TypedWords typing;
     const QList<Step> steps {
         { "caf\u00C9", "Caf\u00E9 De Kabel" },
         { "de k", "De Krakende Schuit" },
@@ -100,8 +132,7 @@ void KeyboardTest::typingJumpsToAName()
         { "k", "Kiekendief Foto BBS" },
     };
     for (const Step& step : steps) {
-        QTest::qWait(pause);
-        User::Type(&form, step.typed);
+        QVERIFY(typing.Type(&form, step.typed));
         QCOMPARE(names.value(form.ListBox1->ItemIndex()), step.name);
         // As a move by the arrow keys, the jump shows the entry's details.
         QStringList shown = viewer.Details();
