@@ -1,4 +1,5 @@
-# Runs the screenshots program and checks that it wrote its three pictures.
+# Runs the screenshots program, which checks what its pictures show, and
+# checks that it wrote all three.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${PROGRAM} ${LIST} ${OUT} RESULT_VARIABLE result)
