@@ -89,7 +89,9 @@ KeptByReading PrintReadingFigures(const BenchRun& run)
     EntryList list;
     double before = HeapInUse();
     ReadBbsList(list, run.list, window);
-    std::printf("heap: %.0f bytes per entry, the file %.0f (sizeof(TBBS) = %zu)\n",
+    // Mapped blocks count whole: one of 2 MiB aligned to its size maps 2 MiB
+    // more, which takes address space but no memory.
+    std::printf("heap: %.0f bytes per entry of address space, the file %.0f (sizeof(TBBS) = %zu)\n",
         PerEntry(HeapInUse() - before, kept),
         PerEntry(static_cast<double>(std::filesystem::file_size(run.list)), kept), sizeof(TBBS));
     return kept;
