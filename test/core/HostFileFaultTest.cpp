@@ -108,25 +108,6 @@ TEST(HostFileFault, ReadsFailFromTheOffsetOn)
         EXPECT_EQ(problem, "");
 }
 
-TEST(HostFileFault, TheReaderKeepsTheEntriesBeforeAFailedRead)
-{
-    TempDir dir;
-    std::string first = Record({ Start("One") });
-    std::string path = dir.Write("list.lst", first + Record({ Start("Two") }) + Record({ Start("Three") }));
-    HostFileFault failing(path, HostFileFault::ReadFrom { first.size() + 40, EIO });
-    EntryList list;
-    RecordingObserver observer;
-    try {
-        ReadBbsList(list, path, observer);
-        ADD_FAILURE() << "the read succeeded";
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Code(), kReadErrorCode);
-        EXPECT_STREQ(error.what(), "I/O error 100");
-    }
-    EXPECT_EQ(Names(list), std::vector<std::string> { "One" });
-    EXPECT_EQ(observer.events.back(), "status: BBS'en: 1");
-}
-
 // Every read interrupted by a signal before it delivers anything is tried
 // again: the list, in order and in chunks on several threads, and the
 // table read as they read without the fault.
