@@ -1,6 +1,12 @@
 #include "EntryList.h"
 
 #include "errors/Errors.h"
+#include "threads/Parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
 
 EntryView EntryList::Checked(int index) const
 {
@@ -30,21 +36,58 @@ void EntryList::Delete(int index)
     Checked(index);
     for (std::size_t i = static_cast<std::size_t>(index); i + 1 < count_; ++i)
         Slot(i) = Slot(i + 1);
-    Truncate(count_ - 1);
+    --count_;
 }
 
-int EntryList::KeepMarked(const std::vector<std::uint8_t>& marks) noexcept
+// The parts are moved together in order as they are tested: the first one
+// not yet moved follows the ones before it as soon as it is tested, while
+// later ones are still tested, by whichever thread finds it ready. A part
+// tested while another thread moves is moved by the next one ready, or at
+// the end.
+int EntryList::KeepInParts(PartKeeper keeper, const void* keep, std::size_t threads)
 {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (!marks[i])
-            continue;
-        if (kept != i)
-            Slot(kept) = Slot(i);
-        ++kept;
-    }
-    Truncate(kept);
+    // A few parts a thread, so that one held up leaves its last ones to the
+    // others.
+    threads = std::max<std::size_t>(threads, 1);
+    const std::size_t parts = std::min(count_, threads == 1 ? 1 : 4 * threads);
+    const std::size_t size = parts == 0 ? 0 : (count_ + parts - 1) / parts;
+    auto start = [&](std::size_t part) { return std::min(count_, part * size); };
+    std::vector<std::size_t> kept(parts);
+    auto tested = std::make_unique<std::atomic<bool>[]>(parts);
+    std::mutex moving;
+    std::size_t moved = 0; // parts
+    std::size_t at = 0; // where the next part moved goes
+    auto moveReady = [&]() noexcept {
+        for (; moved < parts && tested[moved].load(std::memory_order_acquire); ++moved) {
+            MoveDown(at, start(moved), kept[moved]);
+            at += kept[moved];
+        }
+    };
+    ForEachPart(parts, threads, [&](std::size_t part, std::size_t) noexcept {
+        kept[part] = keeper(*this, keep, start(part), start(part + 1));
+        tested[part].store(true, std::memory_order_release);
+        if (moving.try_lock()) {
+            moveReady();
+            moving.unlock();
+        }
+    });
+    moveReady();
+    count_ = at;
     return Count();
+}
+
+void EntryList::MoveDown(std::size_t to, std::size_t from, std::size_t count) noexcept
+{
+    // In stretches that lie within one block at both ends.
+    while (count > 0) {
+        std::size_t stretch = std::min(
+            { count, kIndexBlockSize - to % kIndexBlockSize, kIndexBlockSize - from % kIndexBlockSize });
+        if (to != from)
+            std::memmove(&Slot(to), &Slot(from), stretch * sizeof(const unsigned char*));
+        to += stretch;
+        from += stretch;
+        count -= stretch;
+    }
 }
 
 void EntryList::Clear() noexcept
@@ -64,12 +107,6 @@ void EntryList::ClearKeepingBlocks() noexcept
 
 void EntryList::ReleaseSpare() noexcept
 {
-    Truncate(count_);
+    index_.resize((count_ + kIndexBlockSize - 1) / kIndexBlockSize);
     storage_.ReleaseSpare();
-}
-
-void EntryList::Truncate(std::size_t count) noexcept
-{
-    count_ = count;
-    index_.resize((count + kIndexBlockSize - 1) / kIndexBlockSize);
 }

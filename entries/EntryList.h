@@ -5,8 +5,8 @@
 // Each entry is kept packed (PackedEntry.h) in the list's storage, and
 // the list is an index of the entries' addresses in blocks of fixed size:
 // no allocation per entry. Deleting and selecting close the gaps of the
-// index in one pass and release its blocks no longer needed; the packed
-// bytes stay until the list is cleared or read again.
+// index in one pass; its blocks and the packed bytes stay until the list is
+// cleared or read again, which is where they are wanted again.
 #pragma once
 
 #include "Bbs.h"
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class EntryList {
@@ -54,7 +55,7 @@ class EntryList {
     void Append(const TBBS& entry);
     void Append(std::unique_ptr<TBBS> entry) { Append(*entry); }
     // Deletes one item, as a list box does; the selections keep theirs
-    // with KeepMarked in one pass, so only the tests delete this way.
+    // with KeepIf in one pass, so only the tests delete this way.
     void Delete(int index);
     void Clear() noexcept;
     // Empties the list but keeps its memory for the entries that follow,
@@ -63,10 +64,12 @@ class EntryList {
     void ClearKeepingBlocks() noexcept;
     void ReleaseSpare() noexcept;
 
-    // Keeps, in their order, the entries that marks (one for each entry of
-    // the list as it is) marks, and releases the others, in one pass.
-    // Returns the count kept.
-    int KeepMarked(const std::vector<std::uint8_t>& marks) noexcept;
+    // Keeps, in their order, the entries for which keep is true and
+    // releases the others, testing them on up to threads threads at once:
+    // each closes up its part of the index as it tests it, and then the
+    // parts are moved together. keep must be safe to call so. Returns the
+    // count kept.
+    template <class Keep> int KeepIf(const Keep& keep, std::size_t threads);
 
     // The entry at index, unchecked: index must be below Count(). For the
     // loops that test every entry.
@@ -86,9 +89,14 @@ class EntryList {
     void Reserve(std::size_t count);
     std::size_t Room() const noexcept { return index_.size() * kIndexBlockSize; }
     const unsigned char*& Slot(std::size_t i) noexcept { return index_[i / kIndexBlockSize][i % kIndexBlockSize]; }
-    // Drops the entries from count on and the index blocks they leave
-    // empty.
-    void Truncate(std::size_t count) noexcept;
+    // Closes up the entries from..to, keeping those for which keep is
+    // true; gives how many it kept.
+    template <class Keep> std::size_t KeepInPart(std::size_t from, std::size_t to, const Keep& keep) noexcept;
+    using PartKeeper = std::size_t (*)(EntryList& list, const void* keep, std::size_t from, std::size_t to) noexcept;
+    // KeepIf for the test of a part that keeper makes of keep.
+    int KeepInParts(PartKeeper keeper, const void* keep, std::size_t threads);
+    // Moves count entries from from down to to.
+    void MoveDown(std::size_t to, std::size_t from, std::size_t count) noexcept;
 
     std::vector<IndexBlock> index_;
     std::size_t count_ = 0;
@@ -98,3 +106,26 @@ class EntryList {
     // Where Append packs.
     EntryStorage::Writer appender_ { storage_ };
 };
+
+template <class Keep> int EntryList::KeepIf(const Keep& keep, std::size_t threads)
+{
+    static_assert(std::is_nothrow_invocable_r_v<bool, const Keep&, EntryView>, "keep must be noexcept");
+    return KeepInParts(
+        [](EntryList& list, const void* test, std::size_t from, std::size_t to) noexcept {
+            return list.KeepInPart(from, to, *static_cast<const Keep*>(test));
+        },
+        &keep, threads);
+}
+
+template <class Keep>
+std::size_t EntryList::KeepInPart(std::size_t from, std::size_t to, const Keep& keep) noexcept
+{
+    std::size_t at = from;
+    for (std::size_t i = from; i < to; ++i) {
+        // Written whether kept or not: no branch to mispredict.
+        const unsigned char* entry = Slot(i);
+        Slot(at) = entry;
+        at += keep(EntryView(entry)) ? 1 : 0;
+    }
+    return at - from;
+}

@@ -14,7 +14,7 @@
 
 #include "reader/BbsReader.h"
 #include "selection/AreaSelection.h"
-#include "selection/EntryMarks.h"
+#include "selection/KeepIf.h"
 #include "selection/KeywordSelection.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "AreaSelection.h"
 
-#include "EntryMarks.h"
+#include "KeepIf.h"
 
 std::string_view AreaCodeOf(EntryView entry) noexcept
 {

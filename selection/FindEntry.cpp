@@ -1,7 +1,7 @@
 #include "FindEntry.h"
 
 #include "CaselessSearch.h"
-#include "EntryMarks.h"
+#include "KeepIf.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "KeywordSelection.h"
 
-#include "EntryMarks.h"
+#include "KeepIf.h"
 
 #include "CaselessSearch.h"
 

@@ -21,7 +21,7 @@
 
 #include "reader/BbsReader.h"
 #include "reader/ReadPlan.h"
-#include "selection/EntryMarks.h"
+#include "selection/KeepIf.h"
 #include "threads/LeanMemory.h"
 #include "threads/Parallel.h"
 

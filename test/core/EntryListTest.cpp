@@ -1,7 +1,7 @@
 #include "entries/EntryList.h"
 #include "entries/EntryFiller.h"
 #include "errors/Errors.h"
-#include "selection/EntryMarks.h"
+#include "selection/KeepIf.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "selection/AreaSelection.h"
 #include "selection/CaselessSearch.h"
-#include "selection/EntryMarks.h"
+#include "selection/KeepIf.h"
 #include "selection/KeywordSelection.h"
 
 #include <functional>
