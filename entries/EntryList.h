@@ -92,7 +92,8 @@ class EntryList {
     // Closes up the entries from..to, keeping those for which keep is
     // true; gives how many it kept.
     template <class Keep> std::size_t KeepInPart(std::size_t from, std::size_t to, const Keep& keep) noexcept;
-    using PartKeeper = std::size_t (*)(EntryList& list, const void* keep, std::size_t from, std::size_t to) noexcept;
+    using PartKeeper
+        = std::size_t (*)(EntryList& list, const void* keep, std::size_t from, std::size_t to) noexcept;
     // KeepIf for the test of a part that keeper makes of keep.
     int KeepInParts(PartKeeper keeper, const void* keep, std::size_t threads);
     // Moves count entries from from down to to.

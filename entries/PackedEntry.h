@@ -72,7 +72,8 @@ inline constexpr std::size_t kMaxPackedEntry = EntryView::kHeader + decltype(TBB
     + 4 * decltype(TBBS::Summary)::value_type::kCapacity;
 
 // The room packing needs: it copies texts in blocks of fixed size, which
-// may reach past the entry's end.
+// may reach past the entry's end. Every entry is kept with this room from
+// its start on, so that its fields can be read in blocks of fixed size too.
 inline constexpr std::size_t kPackingRoom = kMaxPackedEntry + 64;
 
 // Packs an entry at out, which has kPackingRoom bytes; returns its size.

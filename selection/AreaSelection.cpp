@@ -1,5 +1,6 @@
 #include "AreaSelection.h"
 
+#include "AreaCodeSet.h"
 #include "KeepIf.h"
 
 std::string_view AreaCodeOf(EntryView entry) noexcept
@@ -10,6 +11,6 @@ std::string_view AreaCodeOf(EntryView entry) noexcept
 
 int SelectByArea(EntryList& list, std::string_view areaLine)
 {
-    return KeepIf(
-        list, [areaLine](EntryView entry) noexcept { return TextPos(AreaCodeOf(entry), areaLine) != 0; });
+    const AreaCodeSet codes(areaLine);
+    return KeepIf(list, [&codes](EntryView entry) noexcept { return codes.HoldsAreaCodeOf(entry); });
 }

@@ -1,5 +1,6 @@
 #include "Support.h"
 
+#include "selection/AreaCodeSet.h"
 #include "selection/AreaSelection.h"
 #include "selection/CaselessSearch.h"
 #include "selection/KeepIf.h"
@@ -148,6 +149,32 @@ TEST(AreaSelection, TheAreaCodeIsThePhoneBeforeItsFirstDash)
     };
     for (const Case& c : cases)
         EXPECT_EQ(AreaCodeOf(Packed(*Entry("e", c.phone))), c.want) << c.phone;
+}
+
+// The look-up of a code among the texts of the line against the search of
+// the line it replaces: phone numbers with dashes anywhere, zero and high
+// bytes, codes up to the longest, half of them taken from the line, and
+// lines up to 255 characters, with repeats.
+TEST(AreaSelection, LookingUpTheCodeEqualsSearchingTheLine)
+{
+    std::mt19937 random(17);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string alphabet = i % 2 ? std::string("01-") : std::string("0129-\0\xe9", 7);
+        std::string line = RandomText(random, alphabet, i % 10 ? 40 : 255);
+        const AreaCodeSet codes(line);
+        for (int j = 0; j < 20; ++j) {
+            std::string phone = RandomText(random, alphabet, 15);
+            if (j % 2 && !line.empty()) {
+                std::size_t from = random() % line.size();
+                phone = (line.substr(from, random() % AreaCodeSet::kLongestCode + 1) + "-" + phone)
+                            .substr(0, 15);
+            }
+            Packed entry(*Entry("e", phone));
+            std::string_view code = AreaCodeOf(entry);
+            ASSERT_EQ(codes.HoldsAreaCodeOf(entry), TextPos(code, line) != 0)
+                << '[' << EntryView(entry).Phone() << "] [" << line << ']';
+        }
+    }
 }
 
 TEST(AreaSelection, KeepsEntriesWhoseCodeStandsAnywhereInTheLine)
