@@ -2,10 +2,11 @@
 // threads, and compares every field of every entry of both with a plain
 // second reading of the same rules, and the code pages the two decided;
 // then walks every entry through the display texts. Then, at places that
-// bytes of the input pick: in chunks with reads failing from a byte on, it
-// must give what the reading in order gives with that failure; and while
-// the file is rewritten in place at a read (its bytes turned round, cut
-// short or grown), the entries of the version it ends as.
+// bytes of the input pick: in chunks into a list with room for fewer
+// entries, and in chunks with reads failing from a byte on, it must give
+// what the reading in order gives; and while the file is rewritten in
+// place at a read (its bytes turned round, cut short or grown), the
+// entries of the version it ends as.
 #include "MemoryFile.h"
 #include "PlainListReader.h"
 
@@ -52,8 +53,13 @@ void WalkTexts(const TBBS& entry, std::size_t index)
         Check(SpeedText(code).size() <= 32, "SpeedText", index);
 }
 
-// The entries, the failure and the page of one reading.
+// The entries, the failure and the page of one reading, into a list with
+// room for room entries.
 struct Reading {
+    explicit Reading(std::size_t room = EntryList::kMaxCount)
+        : list(room)
+    {
+    }
     EntryList list;
     std::string failure;
     CodePage page = CodePage::Windows1252;
@@ -134,6 +140,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadBbsList(inChunks, path, observer, chunked);
     CheckAll(inChunks, plain);
     Check(inChunks.Page() == inOrder.Page(), "the code page", 0);
+
+    {
+        // A list with room for fewer entries than the file holds.
+        std::size_t room = Knob(data, size, 6) % (plain.size() + 1);
+        Reading want(room), got(room);
+        ReadInto(want, path, ReadPlan {});
+        ReadInto(got, path, chunked);
+        CheckSame(got, want);
+        Check(want.failure == (room < plain.size() ? "Unable to insert a line" : ""), "the failure", room);
+        for (std::size_t i = 0; i < room; ++i)
+            Compare(want.list.Entry(static_cast<int>(i)), plain[i], i);
+    }
 
     {
         HostFileFault failing(path, HostFileFault::ReadFrom { Knob(data, size, 1) % (size + 1), EIO });

@@ -1,6 +1,7 @@
 #include "ListReader.h"
 
 #include "RecordScanner.h"
+#include "errors/Contract.h"
 #include "errors/Errors.h"
 #include "threads/Parallel.h"
 
@@ -143,8 +144,7 @@ void ListReader::ReadInto(EntryList& list)
         ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
     });
 
-    Cut cut = MakeRoom(filler, chunks, Fold(chunks, filler.MaxCount()));
-    CountBytes(chunks, cut, stretches);
+    Cut cut = KeepAsInOrder(filler, chunks, stretches);
     PutEntries(filler, chunks, cut);
     filler.Publish(cut.count);
     if (cut.full || cut.failure)
@@ -207,10 +207,15 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, Entr
         chunk.census = file.Census();
 }
 
-// The entries one thread reading in order would keep, and the failure it
-// would meet first: the chunks up to the first that failed or ended the
-// data, as far as the list has room for their entries.
-ListReader::Cut ListReader::Fold(const std::vector<Chunk>& chunks, std::size_t maxCount)
+// What one thread reading in order would have kept, made from what the
+// chunks gave, in one step: the whole chunks up to the first that failed
+// or ended the data; ended sooner where the list has no room for their
+// entries, full or with an index that cannot grow, in the chunk that holds
+// the first entry without room; room in the list's index for them; and
+// the census of the bytes that thread would have read, for which a chunk
+// cut inside is read once more, up to the record after the cut.
+ListReader::Cut ListReader::KeepAsInOrder(
+    EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches)
 {
     Cut cut;
     for (const Chunk& chunk : chunks) {
@@ -221,19 +226,31 @@ ListReader::Cut ListReader::Fold(const std::vector<Chunk>& chunks, std::size_t m
             break;
         }
     }
-    if (cut.count <= maxCount)
-        return cut;
-    cut = CutBefore(chunks, maxCount);
-    cut.full = true;
+    if (cut.count > filler.MaxCount()) {
+        cut = CutBefore(chunks, filler.MaxCount());
+        cut.full = true;
+    }
+    try {
+        filler.Reserve(cut.count);
+    } catch (const std::bad_alloc&) {
+        cut = CutBefore(chunks, filler.Room());
+        cut.failure = std::current_exception();
+    }
+    census_ = CodePageCensus();
+    for (std::size_t chunk = 0; chunk < cut.whole; ++chunk)
+        census_.Merge(chunks[chunk].census);
+    if (cut.partial)
+        census_.Merge(CensusUpToCut(chunks[cut.whole], cut, stretches));
     return cut;
 }
 
-// The cut before the entry at index count, which the reading has.
+// The cut before the entry at index count, which the chunks hold.
 ListReader::Cut ListReader::CutBefore(const std::vector<Chunk>& chunks, std::size_t count)
 {
     Cut cut;
     cut.count = count;
     for (std::size_t before = 0;; before += chunks[cut.whole++].count) {
+        REVEVAD_EXPECTS(cut.whole < chunks.size());
         if (before + chunks[cut.whole].count > count) {
             cut.partial = true;
             cut.inPartial = count - before;
@@ -242,38 +259,21 @@ ListReader::Cut ListReader::CutBefore(const std::vector<Chunk>& chunks, std::siz
     }
 }
 
-// Makes room in the list's index for the entries of cut, as appending them one
-// by one would: where a block of it cannot be had, the list ends there.
-ListReader::Cut ListReader::MakeRoom(EntryFiller& filler, const std::vector<Chunk>& chunks, Cut cut)
+// The census of the bytes of chunk, cut inside, that one thread would have
+// read up to the cut: up to the end of the record after it.
+CodePageCensus ListReader::CensusUpToCut(const Chunk& chunk, const Cut& cut, const Stretches& stretches)
 {
-    try {
-        filler.Reserve(cut.count);
-    } catch (const std::bad_alloc&) {
-        cut = CutBefore(chunks, filler.Room());
-        cut.failure = std::current_exception();
-    }
-    return cut;
-}
-
-// The census of the bytes that one thread would have read up to the cut:
-// for a cut inside a chunk, that chunk is read once more up to there.
-void ListReader::CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, const Stretches& stretches)
-{
-    census_ = CodePageCensus();
-    for (std::size_t chunk = 0; chunk < cut.whole; ++chunk)
-        census_.Merge(chunks[chunk].census);
-    if (!cut.partial)
-        return;
+    REVEVAD_EXPECTS(cut.partial && cut.inPartial < chunk.count && chunk.begin);
     ListFile& file = threadFiles_.front();
     RecordScanner scanner(file, &stretches);
-    scanner.StartChunk(*chunks[cut.whole].begin, ChunkEnd(cut.whole));
+    scanner.StartChunk(*chunk.begin, ChunkEnd(cut.whole));
     try {
         for (std::size_t record = 0; record <= cut.inPartial && scanner.Next(); ++record)
             ;
     } catch (const EInOutError&) {
         // It read before; what it read now counts.
     }
-    census_.Merge(file.Census());
+    return file.Census();
 }
 
 void ListReader::PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut)

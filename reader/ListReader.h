@@ -48,10 +48,9 @@ class ListReader {
     std::size_t RunsAtMost(std::size_t chunk) const noexcept;
     void ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, EntryStorage::Writer& writer,
         Stretches& stretches) noexcept;
-    static Cut Fold(const std::vector<Chunk>& chunks, std::size_t maxCount);
+    Cut KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches);
     static Cut CutBefore(const std::vector<Chunk>& chunks, std::size_t count);
-    static Cut MakeRoom(EntryFiller& filler, const std::vector<Chunk>& chunks, Cut cut);
-    void CountBytes(const std::vector<Chunk>& chunks, const Cut& cut, const Stretches& stretches);
+    CodePageCensus CensusUpToCut(const Chunk& chunk, const Cut& cut, const Stretches& stretches);
     void PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut);
 
     const HostFile& file_;
