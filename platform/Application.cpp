@@ -2,10 +2,7 @@
 
 #include "ErrorReport.h"
 #include "StartUp.h"
-#include "WindowRoom.h"
 #include "WritesNothing.h"
-
-#include <QCursor>
 
 TApplication::TApplication(const QtCommandLine& commandLine)
     : QApplication(commandLine.Count(), commandLine.Arguments())
@@ -23,21 +20,4 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         HandleException();
         return true;
     }
-}
-
-void ProcessMessages()
-{
-    // Paints what is waiting; input waits for the work to end, so that no
-    // command can start in the middle of another.
-    WindowTurn turn;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void SetBusyCursor(bool busy)
-{
-    WindowTurn turn;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
 }

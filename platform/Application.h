@@ -1,5 +1,5 @@
 // The application object with the last net for exceptions in event
-// handling; the busy cursor and one processing of the waiting messages.
+// handling.
 #pragma once
 
 #include <QApplication>
@@ -14,6 +14,3 @@ class TApplication : public QApplication {
     explicit TApplication(const QtCommandLine& commandLine);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-void ProcessMessages();
-void SetBusyCursor(bool busy);

@@ -22,17 +22,15 @@ class EntryListModel : public QAbstractListModel {
 
     const EntryList& Entries() const { return entries_; }
 
-    // Runs edit on the entries, as core work (see CoreWork). The view shows
-    // no rows while it runs (the reader lets the window paint as it
-    // starts), and every row again when it ends, also when it fails: each
-    // reset is over at once, so the view never asks for rows in the middle
-    // of one.
+    // Runs edit on the entries, as core work (see RunCoreWork). The view
+    // shows no rows while it runs (the reader lets the window paint as it
+    // starts), and every row again when it has ended, also when it fails:
+    // each reset is over at once, so the view never asks for rows in the
+    // middle of one.
     template <class Edit> void Change(Edit&& edit)
     {
         Reset(true);
-        ShownWhenDone done(*this);
-        CoreWork work;
-        edit(entries_);
+        RunCoreWork([&] { edit(entries_); }, [this] { Reset(false); });
     }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -53,20 +51,6 @@ class EntryListModel : public QAbstractListModel {
         changing_ = changing;
         endResetModel();
     }
-
-    class ShownWhenDone {
-      public:
-        explicit ShownWhenDone(EntryListModel& model)
-            : model_(model)
-        {
-        }
-        ~ShownWhenDone() { model_.Reset(false); }
-        ShownWhenDone(const ShownWhenDone&) = delete;
-        ShownWhenDone& operator=(const ShownWhenDone&) = delete;
-
-      private:
-        EntryListModel& model_;
-    };
 
     EntryList entries_;
     bool changing_ = false;

@@ -3,12 +3,13 @@
 #include "FormFrame.h"
 #include "Infodlg.h"
 #include "entries/DisplayTexts.h"
-#include "platform/Application.h"
 #include "platform/CodePageText.h"
 #include "platform/ErrorReport.h"
 #include "platform/InputQuery.h"
+#include "platform/ReadingWindow.h"
 #include "platform/WhenFirstShown.h"
 #include "platform/WindowRoom.h"
+#include "reader/BbsReader.h"
 #include "selection/AreaSelection.h"
 #include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
@@ -119,12 +120,6 @@ TMainForm::~TMainForm()
     binding_->Fire(this, "OnDestroy");
 }
 
-void TMainForm::ShowStatus(std::string_view text)
-{
-    WindowTurn turn; // also while the reader works
-    Status->setText(ToScreen(text));
-}
-
 QString TMainForm::ListText(std::string_view bytes) const
 {
     return ToScreen(bytes, ListPage());
@@ -137,32 +132,23 @@ std::optional<String255> TMainForm::ListBytes(const QString& typed) const
     return FromScreen(typed, ListPage());
 }
 
-void TMainForm::ProcessMessages()
-{
-    ::ProcessMessages();
-}
-
-void TMainForm::SetBusyCursor(bool busy)
-{
-    ::SetBusyCursor(busy);
-}
-
 void TMainForm::ShowCount()
 {
-    ShowStatus(CountStatusText(Entries().Count()));
+    Status->setText(ToScreen(CountStatusText(Entries().Count())));
 }
 
 void TMainForm::ReadBbsList(const QString& fileName)
 {
-    items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), *this); });
+    ReadingWindow window(Status);
+    items_->Change([&](EntryList& entries) { ::ReadBbsList(entries, HostPath(fileName), window); });
 }
 
 void TMainForm::FormCreate(QObject*)
 {
     AreaTable = std::make_unique<::AreaTable>();
     // A table too large for the memory runs out before the window does.
-    CoreWork work;
-    AreaTable->LoadFromFile(HostPath(QCoreApplication::applicationDirPath() + "/Basis.trf"));
+    RunCoreWork(
+        [this] { AreaTable->LoadFromFile(HostPath(QCoreApplication::applicationDirPath() + "/Basis.trf")); });
 }
 
 void TMainForm::FormDestroy(QObject*)

@@ -4,7 +4,6 @@
 
 #include "EntryListModel.h"
 #include "platform/EventBinding.h"
-#include "reader/BbsReader.h"
 #include "selection/AreaTable.h"
 #include "ui_Qorunit1.h"
 
@@ -14,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver {
+class TMainForm : public QMainWindow, public Ui::TMainForm {
     Q_OBJECT
 
   public:
@@ -47,10 +46,6 @@ class TMainForm : public QMainWindow, public Ui::TMainForm, private ReadObserver
     QString ListFileName;
 
   private:
-    void ShowStatus(std::string_view text) override;
-    void ProcessMessages() override;
-    void SetBusyCursor(bool busy) override;
-
     // The code page of the list read last, and a text of it as the screen
     // shows it. Typed text is compared with the list in the same page.
     CodePage ListPage() const { return Entries().Page(); }
