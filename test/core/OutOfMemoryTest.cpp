@@ -1,17 +1,14 @@
 // Makes the n-th allocation inside the reader fail, for every n up to a
 // complete reading: each time the list keeps a prefix of the records, the
 // status shows its count, the cursor is back and nothing leaks.
+#include "AllocationBudget.h"
 #include "Support.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
 #include <set>
 
 namespace {
-
-std::atomic<long> allocationsLeft = -1; // below 0: no limit
 
 // Records without allocating, so that it works while memory has run out.
 class FixedObserver : public ReadObserver {
@@ -29,57 +26,6 @@ class FixedObserver : public ReadObserver {
 };
 
 } // namespace
-
-namespace {
-
-void TakeFromBudget()
-{
-    long left = allocationsLeft;
-    while (left > 0 && !allocationsLeft.compare_exchange_weak(left, left - 1))
-        ;
-    if (left == 0)
-        throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    TakeFromBudget();
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-// The entry list's blocks come from here.
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    TakeFromBudget();
-    auto align = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 TEST(OutOfMemory, EveryFailedAllocationKeepsWhatWasRead)
 {
