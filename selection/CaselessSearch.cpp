@@ -36,61 +36,123 @@ class Texts {
     std::size_t end_;
 };
 
-// One bit for each of the 16 bytes at p that, with fold or'ed in, is
-// wanted.
-std::uint32_t CandidatesPlain(const char* p, char fold, char wanted) noexcept
+// What a place must hold to be worth comparing: the first Characters
+// characters of the word (one, or two for a longer word), each matched
+// with bit 5 set on both sides where it is a capital letter, so that it
+// matches both its cases and no other byte; any other character must
+// match exactly. Looking at two characters leaves few places to compare.
+template <std::size_t Characters> struct Lead {
+    static_assert(Characters == 1 || Characters == 2);
+    // The bytes the candidates of 16 places read.
+    static constexpr std::size_t kSpan = 16 + Characters - 1;
+
+    explicit Lead(std::string_view capitals) noexcept
+    {
+        for (std::size_t i = 0; i < Characters; ++i) {
+            fold[i] = capitals[i] >= 'A' && capitals[i] <= 'Z' ? 0x20 : 0;
+            wanted[i] = static_cast<char>(capitals[i] | fold[i]);
+        }
+    }
+
+    bool At(const char* p) const noexcept
+    {
+        for (std::size_t i = 0; i < Characters; ++i)
+            if (static_cast<char>(p[i] | fold[i]) != wanted[i])
+                return false;
+        return true;
+    }
+
+    char fold[Characters];
+    char wanted[Characters];
+};
+
+// One bit for each of the 16 places at p that holds lead.
+template <std::size_t Characters>
+std::uint32_t CandidatesPlain(const char* p, const Lead<Characters>& lead) noexcept
 {
     std::uint32_t bits = 0;
     for (int i = 0; i < 16; ++i)
-        bits |= std::uint32_t { static_cast<char>(p[i] | fold) == wanted } << i;
+        bits |= std::uint32_t { lead.At(p + i) } << i;
     return bits;
 }
 
 #if defined(__SSE2__)
-std::uint32_t CandidatesSse2(const char* p, char fold, char wanted) noexcept
+template <std::size_t Characters>
+std::uint32_t CandidatesSse2(const char* p, const Lead<Characters>& lead) noexcept
 {
-    __m128i bytes = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(fold));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(wanted))));
+    __m128i found = _mm_set1_epi8(-1);
+    for (std::size_t i = 0; i < Characters; ++i) {
+        __m128i bytes = _mm_or_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), _mm_set1_epi8(lead.fold[i]));
+        found = _mm_and_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(lead.wanted[i])));
+    }
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(found));
 }
 #endif
 
 // The search past the checks of HoldsIgnoringCase, with the candidates of
-// 16 bytes found by candidates.
-template <std::uint32_t (*candidates)(const char*, char, char) noexcept>
+// 16 places found by candidates.
+template <std::size_t Characters, std::uint32_t (*candidates)(const char*, const Lead<Characters>&) noexcept>
 bool Search(
     const char* bytes, const unsigned char* lengths, std::size_t total, std::string_view capitals) noexcept
 {
     const std::size_t length = capitals.size();
-    const char first = capitals.front();
-    // The first character picks the places worth comparing: with bit 5
-    // set on both sides, a capital letter matches both its cases and no
-    // other byte; any other character must match exactly. They are found
-    // 16 bytes at a time, the bytes past the last 16 one by one.
-    const char fold = first >= 'A' && first <= 'Z' ? 0x20 : 0;
-    const char wanted = static_cast<char>(first | fold);
+    const Lead<Characters> lead(capitals);
     Texts texts(lengths);
     auto holdsAt = [&](std::size_t at) {
         if (at + length > texts.EndOfTextAt(at))
             return false;
-        std::size_t i = 1;
+        std::size_t i = Characters;
         while (i < length && UpperCaseAscii(bytes[at + i]) == capitals[i])
             ++i;
         return i == length;
     };
-    std::size_t last = total - length; // the last place a match can begin
-    std::size_t at = 0;
-    for (; at + 16 <= total; at += 16)
-        for (std::uint32_t found = candidates(bytes + at, fold, wanted); found != 0; found &= found - 1) {
-            std::size_t place = at + static_cast<std::size_t>(std::countr_zero(found));
-            if (place > last)
+    const std::size_t last = total - length; // the last place a match can begin
+    // Whether one of the places from + each bit of found holds capitals;
+    // past is set at a place past the last.
+    bool past = false;
+    auto holdsIn = [&](std::size_t from, std::uint32_t found) {
+        for (; found != 0; found &= found - 1) {
+            std::size_t place = from + static_cast<std::size_t>(std::countr_zero(found));
+            if (place > last) {
+                past = true;
                 return false;
+            }
             if (holdsAt(place))
                 return true;
         }
+        return false;
+    };
+    // 16 places at a time, the last span of bytes taken again for the
+    // places past the last whole 16, so that only texts shorter than a span
+    // are looked at place by place.
+    constexpr std::size_t kSpan = Lead<Characters>::kSpan;
+    std::size_t at = 0;
+    for (; at + kSpan <= total; at += 16)
+        if (holdsIn(at, candidates(bytes + at, lead)) || past)
+            return !past;
+    if (at > last)
+        return false;
+    if (total >= kSpan) {
+        std::size_t from = total - kSpan;
+        return holdsIn(from, candidates(bytes + from, lead) & ~0u << (at - from));
+    }
     for (; at <= last; ++at)
-        if (static_cast<char>(bytes[at] | fold) == wanted && holdsAt(at))
+        if (lead.At(bytes + at) && holdsAt(at))
             return true;
     return false;
+}
+
+// The search on the path chosen, led by Characters characters.
+template <std::size_t Characters>
+bool SearchOnPath(
+    const char* bytes, const unsigned char* lengths, std::size_t total, std::string_view capitals) noexcept
+{
+#if defined(__SSE2__)
+    if (ChosenVectorPath() != VectorPath::Plain)
+        return Search<Characters, CandidatesSse2<Characters>>(bytes, lengths, total, capitals);
+#endif
+    return Search<Characters, CandidatesPlain<Characters>>(bytes, lengths, total, capitals);
 }
 
 } // namespace
@@ -98,18 +160,17 @@ bool Search(
 bool HoldsIgnoringCase(
     const char* bytes, const unsigned char* lengths, std::size_t count, std::string_view capitals) noexcept
 {
+    // A to z in capitals match nothing; the places are picked by the first
+    // two characters, so neither may be one.
+    auto small = [](char c) { return c >= 'a' && c <= 'z'; };
     std::size_t length = capitals.size();
-    const char first = length == 0 ? 0 : capitals.front();
-    if (length == 0 || count == 0 || (first >= 'a' && first <= 'z'))
+    if (length == 0 || count == 0 || small(capitals[0]) || (length > 1 && small(capitals[1])))
         return false;
     std::size_t total = 0;
     for (std::size_t i = 0; i < count; ++i)
         total += lengths[i];
     if (length > total)
         return false;
-#if defined(__SSE2__)
-    if (ChosenVectorPath() != VectorPath::Plain)
-        return Search<CandidatesSse2>(bytes, lengths, total, capitals);
-#endif
-    return Search<CandidatesPlain>(bytes, lengths, total, capitals);
+    return length == 1 ? SearchOnPath<1>(bytes, lengths, total, capitals)
+                       : SearchOnPath<2>(bytes, lengths, total, capitals);
 }
