@@ -1,6 +1,15 @@
 #include "PackedEntry.h"
 
+#include "text/VectorPath.h"
+#include "text/WordBytes.h"
+
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -12,7 +21,7 @@ void PutText(unsigned char* out, std::size_t& at, std::size_t text, std::string_
     at += bytes.size();
 }
 
-constexpr int kPhoneColumn = 32;
+constexpr std::size_t kPhoneColumn = 32;
 constexpr std::size_t kFlagColumnsFrom = 61; // flags only for longer first lines
 
 char ColumnOr(std::string_view line, std::size_t column, char missing) noexcept
@@ -20,20 +29,108 @@ char ColumnOr(std::string_view line, std::size_t column, char missing) noexcept
     return column <= line.size() ? line[column - 1] : missing;
 }
 
-// Columns Column to Column + Width - 1 of line, trailing blanks removed,
-// put at out + at as the text of that number. The copy is a block of fixed
-// size, which the compiler turns into wide moves, where a copy of variable
-// size costs a call: it stays inside the 255 bytes that a padded line
-// offers and inside the room that packing has.
-template <int Column, int Width, std::size_t Block>
-void TakeColumns(unsigned char* out, std::size_t& at, std::size_t text, PaddedLine padded) noexcept
+// How many of the columns from column on, width of them, the line holds.
+constexpr std::size_t Available(std::size_t length, std::size_t column, std::size_t width) noexcept
 {
-    static_assert(static_cast<std::size_t>(Column - 1) + Block <= kMaxShortString && Block >= Width);
-    std::string_view line = padded;
-    std::memcpy(out + at, line.data() + (Column - 1), Block);
-    std::size_t length = TrimRight(CopyText(line, Column, Width)).size();
+    return length < column ? 0 : std::min(width, length - (column - 1));
+}
+
+constexpr std::uint64_t LowBits(std::size_t count) noexcept
+{
+    return count >= 64 ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << count) - 1;
+}
+
+// Copies a field's columns in a block of fixed size, which stays inside
+// the 255 bytes that a padded line offers and inside the room that packing
+// has, and tells which of the block's bytes are no blanks (bit i for byte
+// i), so that trimming a field is a matter of bits: byte by byte, or, on
+// the SSE2 path, 16 bytes at a time.
+struct PlainBlocks {
+    template <std::size_t Block> static std::uint64_t Copy(unsigned char* out, const char* from) noexcept
+    {
+        std::uint64_t others = 0;
+        for (std::size_t i = 0; i < Block; ++i) {
+            out[i] = static_cast<unsigned char>(from[i]);
+            others |= std::uint64_t { from[i] != ' ' } << i;
+        }
+        return others;
+    }
+};
+
+#if defined(__SSE2__)
+struct Sse2Blocks {
+    template <std::size_t Block> static std::uint64_t Copy(unsigned char* out, const char* from) noexcept
+    {
+        static_assert(Block % 16 == 0 && Block <= 64);
+        std::uint64_t blanks = 0;
+        for (std::size_t i = 0; i < Block / 16; ++i) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * i), bytes);
+            auto hits
+                = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+            blanks |= std::uint64_t { hits } << (16 * i);
+        }
+        return ~blanks & LowBits(Block);
+    }
+};
+#endif
+
+// Columns Column to Column + Width - 1 of line, trailing blanks removed,
+// put at out + at as the text of that number; gives which of them before
+// the trailing blanks are blanks.
+template <class Blocks, std::size_t Column, std::size_t Width, std::size_t Block>
+[[gnu::always_inline]] inline std::uint64_t TakeColumns(
+    unsigned char* out, std::size_t& at, std::size_t text, std::string_view line) noexcept
+{
+    static_assert(Column - 1 + Block <= kMaxShortString && Block >= Width);
+    std::uint64_t others = Blocks::template Copy<Block>(out + at, line.data() + (Column - 1))
+        & LowBits(Available(line.size(), Column, Width));
+    auto length = static_cast<std::size_t>(std::bit_width(others));
     out[text] = static_cast<unsigned char>(length);
     at += length;
+    return ~others & LowBits(length);
+}
+
+// Flag i for column 66 + i when it holds no ".", for the columns the line
+// holds; flag 8 for a "W" in column 75.
+unsigned OnlineFlagsOf(std::string_view first) noexcept
+{
+    if (first.size() < kFlagColumnsFrom)
+        return 0;
+    // A column beyond the end of a shorter first line sets no flag, as none
+    // is set when the line ends before column 61. The bit of each byte of
+    // the word that is a dot, byte i to bit i:
+    std::uint64_t dots = ZeroBytes(LoadWord(first.data() + 66) ^ EachByte('.')) >> 7;
+    auto dotBits = static_cast<unsigned>(dots * 0x0102040810204080 >> 56);
+    unsigned days = ~dotBits & static_cast<unsigned>(LowBits(Available(first.size(), 67, 7)));
+    return days | unsigned { ColumnOr(first, 75, '.') == 'W' } << 7;
+}
+
+template <class Blocks> std::size_t Pack(const RecordView& lines, unsigned char* out) noexcept
+{
+    std::string_view first = lines[0];
+    std::size_t at = EntryView::kHeader;
+    TakeColumns<Blocks, 1, 27, 32>(out, at, EntryView::kName, first);
+    // The phone number closes up around its blanks: most hold none.
+    std::size_t phone = at;
+    if (std::uint64_t blanks = TakeColumns<Blocks, kPhoneColumn, 15, 16>(out, at, EntryView::kPhone, first)) {
+        std::size_t kept = phone;
+        for (std::size_t i = phone; i < at; ++i, blanks >>= 1)
+            if ((blanks & 1) == 0)
+                out[kept++] = out[i];
+        at = kept;
+        out[EntryView::kPhone] = static_cast<unsigned char>(at - phone);
+    }
+    TakeColumns<Blocks, 48, 12, 16>(out, at, EntryView::kSpeedCodes, first);
+    TakeColumns<Blocks, 8, 15, 16>(out, at, EntryView::kMail, lines[1]);
+    TakeColumns<Blocks, 29, 50, 64>(out, at, EntryView::kSummary, lines[1]);
+    TakeColumns<Blocks, 29, 50, 64>(out, at, EntryView::kSummary + 1, lines[2]);
+    TakeColumns<Blocks, 29, 50, 64>(out, at, EntryView::kSummary + 2, lines[3]);
+    TakeColumns<Blocks, 29, 50, 64>(out, at, EntryView::kSummary + 3, lines[4]);
+    out[EntryView::kEmulationCode] = static_cast<unsigned char>(ColumnOr(first, 29, '\0'));
+    out[EntryView::kStatusCode] = static_cast<unsigned char>(ColumnOr(first, 31, '\0'));
+    out[EntryView::kOnlineFlags] = static_cast<unsigned char>(OnlineFlagsOf(first));
+    return at;
 }
 
 } // namespace
@@ -81,37 +178,11 @@ std::size_t PackEntry(const TBBS& entry, unsigned char* out) noexcept
 
 std::size_t PackRecord(const RecordView& lines, unsigned char* out) noexcept
 {
-    static const CharSet kBlank = MakeCharSet(" ");
-    PaddedLine first = lines[0];
-    std::size_t at = EntryView::kHeader;
-
-    TakeColumns<1, 27, 32>(out, at, EntryView::kName, first);
-    std::string_view phone = TrimRight(CopyText(first, kPhoneColumn, 15));
-    if (phone.find(' ') == std::string_view::npos) {
-        TakeColumns<kPhoneColumn, 15, 16>(out, at, EntryView::kPhone, first);
-    } else {
-        String255 closed = RemoveChars(phone, kBlank);
-        out[EntryView::kPhone] = static_cast<unsigned char>(closed.Length());
-        std::memcpy(out + at, closed.Data(), closed.Length());
-        at += closed.Length();
-    }
-    TakeColumns<48, 12, 16>(out, at, EntryView::kSpeedCodes, first);
-    TakeColumns<8, 15, 16>(out, at, EntryView::kMail, lines[1]);
-    for (std::size_t line = 0; line < 4; ++line)
-        TakeColumns<29, 50, 64>(out, at, EntryView::kSummary + line, lines[line + 1]);
-
-    out[EntryView::kEmulationCode] = static_cast<unsigned char>(ColumnOr(first, 29, '\0'));
-    out[EntryView::kStatusCode] = static_cast<unsigned char>(ColumnOr(first, 31, '\0'));
-    unsigned flags = 0;
-    if (first.View().size() >= kFlagColumnsFrom) {
-        // A column beyond the end of a shorter first line sets no flag, as
-        // none is set when the line ends before column 61.
-        for (std::size_t day = 1; day <= 7; ++day)
-            flags |= unsigned { ColumnOr(first, 66 + day, '.') != '.' } << (day - 1);
-        flags |= unsigned { ColumnOr(first, 75, '.') == 'W' } << 7;
-    }
-    out[EntryView::kOnlineFlags] = static_cast<unsigned char>(flags);
-    return at;
+#if defined(__SSE2__)
+    if (ChosenVectorPath() != VectorPath::Plain)
+        return Pack<Sse2Blocks>(lines, out);
+#endif
+    return Pack<PlainBlocks>(lines, out);
 }
 
 void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept
