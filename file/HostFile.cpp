@@ -52,7 +52,7 @@ bool IsOrdinaryFile(const std::string& path) noexcept
 }
 
 HostFile::HostFile(const std::string& path) noexcept
-    : faults_(HostFileFault::For(path))
+    : faults_(FaultSource::Find(path))
 {
     if (faults_.openError != 0) {
         error_ = faults_.openError;
@@ -120,7 +120,8 @@ long HostFile::Read(char* buffer, std::size_t size) noexcept
 
 long HostFile::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) const noexcept
 {
-    HostFileFault::BeforeRead(faults_);
+    if (faults_.watch)
+        faults_.watch->BeforeRead();
     if (offset >= faults_.readFrom) {
         errno = faults_.readError;
         return -1;
@@ -129,6 +130,8 @@ long HostFile::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) cons
     // A signal that comes before the read delivers anything interrupts it.
     for (bool interrupt = faults_.interruptReads;; interrupt = false) {
         ssize_t got = interrupt ? Interrupted() : ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+        if (got > 0 && faults_.watch)
+            faults_.watch->Delivered(static_cast<std::size_t>(got));
         if (got >= 0 || errno != EINTR)
             return static_cast<long>(got);
     }

@@ -1,9 +1,9 @@
 // The host's files as the readers need them: the ordinary-file test and a
 // read-only handle that is closed on every path. Tests make its calls fail
-// through HostFileFault.
+// through HostFileFault, which installs a FaultSource.
 #pragma once
 
-#include "HostFileFault.h"
+#include "FaultSource.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,5 +69,5 @@ class HostFile {
     int error_ = 0;
     std::uint64_t size_ = 0;
     std::uint64_t position_ = 0;
-    HostFileFault::Faults faults_;
+    FileFaults faults_;
 };

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-class HostFileFault::Rewrites {
+class HostFileFault::Rewrites : public ReadWatch {
   public:
     Rewrites(std::string path, std::vector<Rewrite> rewrites)
         : path_(std::move(path))
@@ -24,7 +24,7 @@ class HostFileFault::Rewrites {
     // thread that reads, once the rewrites before it are made: reads on
     // other threads go on meanwhile, and a later rewrite set off at once
     // on another waits for it.
-    void BeforeRead() noexcept
+    void BeforeRead() noexcept override
     {
         std::uint64_t read = reads_.fetch_add(1) + 1;
         for (std::size_t i = 0; i < rewrites_.size(); ++i) {
@@ -39,7 +39,10 @@ class HostFileFault::Rewrites {
         }
     }
 
+    void Delivered(std::size_t bytes) noexcept override { bytes_.fetch_add(bytes); }
+
     std::uint64_t Reads() const noexcept { return reads_.load(); }
+    std::uint64_t Bytes() const noexcept { return bytes_.load(); }
     std::size_t Made() const noexcept
     {
         std::lock_guard hold(lock_);
@@ -68,6 +71,7 @@ class HostFileFault::Rewrites {
     std::string path_;
     std::vector<Rewrite> rewrites_;
     std::atomic<std::uint64_t> reads_ { 0 };
+    std::atomic<std::uint64_t> bytes_ { 0 };
     mutable std::mutex lock_;
     std::condition_variable turn_;
     std::size_t done_ = 0; // the rewrites tried
@@ -81,12 +85,19 @@ struct Standing {
     dev_t device;
     ino_t inode;
     HostFileFault::Kind kind;
-    HostFileFault::Faults faults;
+    FileFaults faults;
 };
 
-struct Registry {
+// The faults that stand, which every file opened asks for its own.
+class Registry : public FaultSource {
+  public:
+    Registry() noexcept { FaultSource::Install(this); }
+    ~Registry() override { FaultSource::Install(nullptr); }
+    FileFaults For(const std::string& path) noexcept override;
+
     std::mutex lock;
     std::vector<Standing> faults; // oldest first
+    // Cheap while no fault stands: no lock and no system call.
     std::atomic<std::size_t> count { 0 };
 };
 
@@ -99,28 +110,33 @@ Registry& TheRegistry()
 } // namespace
 
 HostFileFault::HostFileFault(const std::string& path, Open fault)
-    : HostFileFault(path, Kind::Open, Faults { .openError = fault.error })
+    : HostFileFault(path, Kind::Open, FileFaults { .openError = fault.error })
 {
 }
 
 HostFileFault::HostFileFault(const std::string& path, ReadFrom fault)
-    : HostFileFault(path, Kind::ReadFrom, Faults { .readFrom = fault.offset, .readError = fault.error })
+    : HostFileFault(path, Kind::ReadFrom, FileFaults { .readFrom = fault.offset, .readError = fault.error })
 {
 }
 
 HostFileFault::HostFileFault(const std::string& path, Interrupt)
-    : HostFileFault(path, Kind::Interrupt, Faults { .interruptReads = true })
+    : HostFileFault(path, Kind::Interrupt, FileFaults { .interruptReads = true })
 {
 }
 
 HostFileFault::HostFileFault(const std::string& path, std::vector<Rewrite> rewrites)
     : HostFileFault(
-        path, Kind::Rewrite, Faults { .rewrites = std::make_shared<Rewrites>(path, std::move(rewrites)) })
+        path, Kind::Watch, FileFaults { .watch = std::make_shared<Rewrites>(path, std::move(rewrites)) })
 {
 }
 
-HostFileFault::HostFileFault(const std::string& path, Kind kind, Faults faults)
-    : rewrites_(faults.rewrites)
+HostFileFault::HostFileFault(const std::string& path, Count)
+    : HostFileFault(path, std::vector<Rewrite> {})
+{
+}
+
+HostFileFault::HostFileFault(const std::string& path, Kind kind, FileFaults faults)
+    : rewrites_(std::static_pointer_cast<Rewrites>(faults.watch))
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
@@ -139,47 +155,45 @@ HostFileFault::~HostFileFault()
     registry.count = registry.faults.size();
 }
 
-HostFileFault::Faults HostFileFault::For(const std::string& path) noexcept
+FileFaults Registry::For(const std::string& path) noexcept
 {
-    Faults found;
-    Registry& registry = TheRegistry();
-    if (registry.count == 0)
+    FileFaults found;
+    if (count == 0)
         return found;
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return found;
-    std::lock_guard hold(registry.lock);
-    for (const Standing& standing : registry.faults) {
+    std::lock_guard hold(lock);
+    for (const Standing& standing : faults) {
         if (standing.device != info.st_dev || standing.inode != info.st_ino)
             continue;
         switch (standing.kind) {
-        case Kind::Open:
+        case HostFileFault::Kind::Open:
             found.openError = standing.faults.openError;
             break;
-        case Kind::ReadFrom:
+        case HostFileFault::Kind::ReadFrom:
             found.readFrom = standing.faults.readFrom;
             found.readError = standing.faults.readError;
             break;
-        case Kind::Interrupt:
+        case HostFileFault::Kind::Interrupt:
             found.interruptReads = true;
             break;
-        case Kind::Rewrite:
-            found.rewrites = standing.faults.rewrites;
+        case HostFileFault::Kind::Watch:
+            found.watch = standing.faults.watch;
             break;
         }
     }
     return found;
 }
 
-void HostFileFault::BeforeRead(const Faults& faults) noexcept
-{
-    if (faults.rewrites)
-        faults.rewrites->BeforeRead();
-}
-
 std::uint64_t HostFileFault::Reads() const noexcept
 {
     return rewrites_ ? rewrites_->Reads() : 0;
+}
+
+std::uint64_t HostFileFault::BytesRead() const noexcept
+{
+    return rewrites_ ? rewrites_->Bytes() : 0;
 }
 
 std::size_t HostFileFault::RewritesMade() const noexcept

@@ -1,6 +1,6 @@
-// Test seam: makes the host's file calls fail for one file, the way a
-// refused open or a failing disk would, so that every file error can be
-// tested as any user, root included.
+// Test seam, linked into test programs only: makes the host's file calls
+// fail for one file, the way a refused open or a failing disk would, so
+// that every file error can be tested as any user, root included.
 //
 //   HostFileFault refused(path, HostFileFault::Open { EACCES });
 //       Opening the file fails with EACCES: the reader then fails with
@@ -23,6 +23,9 @@
 //       one fault are made one after the other in the order of their
 //       reads, a later one set off on another thread waiting for those
 //       before it.
+//   HostFileFault counting(path, HostFileFault::Count {});
+//       Reads as without a fault, counting the reads and the bytes they
+//       deliver; rewrites count too.
 //
 // The fault holds while the object lives and is removed when it dies. It
 // names the file itself (device and inode, taken when the fault is made),
@@ -30,8 +33,11 @@
 // file is not, so a window test can fail the list but not Basis.trf. The
 // file must exist when the fault is made. A file takes on the faults that
 // stand when it is opened; reads are then as thread-safe as without one.
-// Where two faults of one kind stand for a file, the newer counts.
+// Where two faults of one kind stand for a file, the newer counts; a count
+// and rewrites are of one kind.
 #pragma once
+
+#include "FaultSource.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,43 +59,33 @@ class HostFileFault {
         std::uint64_t atRead; // from 1
         std::string bytes;
     };
+    struct Count { };
 
     // Throws std::runtime_error when path names no file.
     HostFileFault(const std::string& path, Open fault);
     HostFileFault(const std::string& path, ReadFrom fault);
     HostFileFault(const std::string& path, Interrupt fault);
     HostFileFault(const std::string& path, std::vector<Rewrite> rewrites);
+    HostFileFault(const std::string& path, Count fault);
     ~HostFileFault();
-
-    // For rewrites: the reads counted so far, and the rewrites made.
-    std::uint64_t Reads() const noexcept;
-    std::size_t RewritesMade() const noexcept;
-
-    // The rewrites of one fault and the reads that set them off.
-    class Rewrites;
     HostFileFault(const HostFileFault&) = delete;
     HostFileFault& operator=(const HostFileFault&) = delete;
 
-    // What a file opened now is to suffer; the host's file layer asks.
-    struct Faults {
-        int openError = 0; // 0: the open is not touched
-        std::uint64_t readFrom = UINT64_MAX;
-        int readError = 0;
-        bool interruptReads = false;
-        std::shared_ptr<Rewrites> rewrites = nullptr;
-    };
-    // Cheap while no fault stands: no lock and no system call.
-    static Faults For(const std::string& path) noexcept;
-
-    // The host's file layer calls this before each read of a file opened
-    // with faults.
-    static void BeforeRead(const Faults& faults) noexcept;
+    // For a count and rewrites: the reads counted so far, the bytes they
+    // delivered, and the rewrites made.
+    std::uint64_t Reads() const noexcept;
+    std::uint64_t BytesRead() const noexcept;
+    std::size_t RewritesMade() const noexcept;
 
     // The kinds of fault; one of each kind counts for a file.
-    enum class Kind { Open, ReadFrom, Interrupt, Rewrite };
+    enum class Kind { Open, ReadFrom, Interrupt, Watch };
 
   private:
-    HostFileFault(const std::string& path, Kind kind, Faults faults);
+    // The reads of a file opened with a count or rewrites, and the
+    // rewrites they set off.
+    class Rewrites;
+
+    HostFileFault(const std::string& path, Kind kind, FileFaults faults);
 
     std::shared_ptr<Rewrites> rewrites_;
 };

@@ -2,6 +2,7 @@
 
 #include "errors/Errors.h"
 #include "file/HostFile.h"
+#include "file/HostFileFault.h"
 #include "selection/AreaTable.h"
 
 #include <cerrno>
