@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    TApplication application(StartUp(argc, argv));
+    TApplication application(StartUp(argc, argv, FileChanges::Forbidden));
     Program program;
     return program.Run();
 }

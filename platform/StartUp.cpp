@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "ReadOnlyProcess.h"
 #include "WritesNothing.h"
 #include "threads/LeanMemory.h"
 
@@ -27,8 +28,10 @@ char** QtCommandLine::Arguments() const
     return nameOnly;
 }
 
-QtCommandLine StartUp(int argc, char** argv)
+QtCommandLine StartUp(int argc, char** argv, FileChanges changes)
 {
+    if (changes == FileChanges::Forbidden)
+        MakeProcessReadOnly();
     KeepMemoryLean();
     KeepLibrariesFromWriting();
     return QtCommandLine(argc, argv);

@@ -48,6 +48,10 @@ void KeepLibrariesFromWriting()
     // accessibility bus as it starts, starting that bus when none runs.
     // GTK shows no window of this program; Qt reports Qt's own windows.
     qputenv("NO_AT_BRIDGE", "1");
+    // On Wayland GTK reads its settings through GSettings, whose store
+    // makes and writes a file in the runtime folder as it starts. GTK then
+    // takes its own defaults; on X11 the desktop hands it its settings.
+    qputenv("GSETTINGS_BACKEND", "memory");
 }
 
 void RestoreTemporaryFolder()

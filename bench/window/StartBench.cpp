@@ -61,7 +61,7 @@ double StartSeconds(const std::string& program, const char* argument)
 
 int ProgramStart(int argc, char** argv)
 {
-    TApplication application(StartUp(argc, argv));
+    TApplication application(StartUp(argc, argv, FileChanges::Forbidden));
     Program program;
     StampFirstFrame();
     return program.Run();

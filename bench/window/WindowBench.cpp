@@ -164,7 +164,7 @@ double PeakBytes()
 int WindowFigures(int argc, char** argv, const std::string& keyword, const std::string& code)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(StartUp(argc, argv));
+    TApplication application(StartUp(argc, argv, FileChanges::AllowedForTests));
     Program program;
     MainForm->show();
     PaintStamp stamp;

@@ -3,14 +3,17 @@
 // left a process behind:
 //   clean_session <environment> <program> [file beside it]...
 // environment: bus (a session bus, no desktop named), kde, gnome, no-bus,
-// no-runtime (a session bus, XDG_RUNTIME_DIR unset). HOME, every XDG_*
+// no-runtime (a session bus, XDG_RUNTIME_DIR unset). On KDE and GNOME
+// assistive technology is on, as their desktops have it for a screen
+// reader: an accessibility bus runs, with its registry. HOME, every XDG_*
 // folder and TMPDIR are one empty folder, private to the user; /tmp is
 // watched for what the user creates there (but for the work folders of
-// these runs, which may run side by side). When run as root, the program,
-// and the session bus, run as "nobody". The program runs from a copy, with
-// the given files beside it, in a folder anyone may read: the build tree
-// may be closed to nobody. Every process the program starts is a
-// descendant of this one, daemons too: this process is their subreaper.
+// these runs, which may run side by side, also in a chroot's /tmp below
+// it). When run as root, the program, and the desktop's services, run as
+// "nobody". The program runs from a copy, with the given files beside it,
+// in a folder anyone may read: the build tree may be closed to nobody.
+// Every process the program starts is a descendant of this one, daemons
+// too: this process is their subreaper.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -47,20 +50,21 @@ struct Environment {
     bool bus;
     bool runtime;
     const char* desktop;
+    bool accessibility;
 };
 
 const Environment kEnvironments[] = {
-    { "bus", true, true, nullptr },
-    { "kde", true, true, "KDE" },
-    { "gnome", true, true, "GNOME" },
-    { "no-bus", false, true, nullptr },
-    { "no-runtime", true, false, nullptr },
+    { "bus", true, true, nullptr, false },
+    { "kde", true, true, "KDE", true },
+    { "gnome", true, true, "GNOME", true },
+    { "no-bus", false, true, nullptr, false },
+    { "no-runtime", true, false, nullptr, false },
 };
 
 // The variables of the machine that the program keeps; the rest is the
 // environment's.
-const char* const kKept[] = { "PATH", "DISPLAY", "LANG", "LC_ALL", "LANGUAGE", "QT_QPA_PLATFORM",
-    "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS" };
+const char* const kKept[] = { "PATH", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_ALL", "LANGUAGE",
+    "QT_QPA_PLATFORM", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS" };
 
 // Child processes run as the session's user.
 void BecomeUser()
@@ -163,19 +167,16 @@ std::map<pid_t, pid_t> Parents()
     return parents;
 }
 
-// This process's live descendants, but for those in spared and theirs
-// (the session bus has the services it starts for the program as its
-// children, so those are counted).
-std::vector<pid_t> Descendants(pid_t spared)
+// This process's live descendants: the desktop's services, and what the
+// program left.
+std::set<pid_t> Descendants()
 {
     std::map<pid_t, pid_t> parents = Parents();
-    std::vector<pid_t> found;
+    std::set<pid_t> found;
     for (const auto& [pid, parent] : parents) {
-        if (pid == spared)
-            continue;
         for (pid_t up = parent; up > 1; up = parents.count(up) ? parents[up] : 0) {
             if (up == ::getpid()) {
-                found.push_back(pid);
+                found.insert(pid);
                 break;
             }
         }
@@ -189,6 +190,53 @@ std::string CommandOf(pid_t pid)
     std::string command((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::replace(command.begin(), command.end(), '\0', ' ');
     return std::to_string(pid) + " " + command;
+}
+
+// What dbus-send prints for a call on the session bus: the reply, or
+// nothing when the call failed.
+std::string Call(const std::vector<std::string>& call, const std::vector<std::string>& environment)
+{
+    int reply[2];
+    if (::pipe(reply) != 0)
+        Fail("pipe failed");
+    std::vector<std::string> command { "dbus-send", "--session", "--print-reply" };
+    command.insert(command.end(), call.begin(), call.end());
+    pid_t sender = Start(command, environment, reply[1]);
+    ::close(reply[1]);
+    std::string printed;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(reply[0], chunk, sizeof chunk)) > 0;)
+        printed.append(chunk, std::size_t(got));
+    ::close(reply[0]);
+    int status = 0;
+    ::waitpid(sender, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? printed : std::string();
+}
+
+// Turns assistive technology on, as a desktop does for a screen reader:
+// the session bus starts the accessibility bus, and the registry on it
+// runs before any program joins.
+void TurnOnAssistiveTechnology(const std::vector<std::string>& environment)
+{
+    if (Call({ "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                 "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true" },
+            environment)
+            .empty())
+        Fail("the accessibility bus did not start");
+    std::string reply
+        = Call({ "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress" }, environment);
+    std::size_t start = reply.find("string \"");
+    if (start == std::string::npos)
+        Fail("the accessibility bus has no address");
+    start += 8;
+    std::string address = reply.substr(start, reply.find('"', start) - start);
+    std::vector<std::string> onAccessibilityBus = environment;
+    std::erase_if(onAccessibilityBus,
+        [](const std::string& variable) { return variable.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0; });
+    onAccessibilityBus.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+    if (Call({ "--dest=org.a11y.atspi.Registry", "/", "org.freedesktop.DBus.Peer.Ping" }, onAccessibilityBus)
+            .empty())
+        Fail("the accessibility registry did not start");
 }
 
 void MakeOwnedFolder(const fs::path& path, uid_t uid, mode_t mode)
@@ -241,7 +289,6 @@ int main(int argc, char** argv)
     if (environment->desktop != nullptr)
         variables.push_back(std::string("XDG_CURRENT_DESKTOP=") + environment->desktop);
 
-    pid_t busDaemon = 0;
     if (environment->bus) {
         // The desktop's session bus, in a folder of its own: what it sets up
         // for itself is not the program's.
@@ -249,16 +296,20 @@ int main(int argc, char** argv)
         int ready[2];
         if (::pipe(ready) != 0)
             Fail("pipe failed");
-        busDaemon
-            = Start({ "dbus-daemon", "--session", "--nofork", "--address=" + address, "--print-address=1" },
-                busVariables, ready[1]);
+        Start({ "dbus-daemon", "--session", "--nofork", "--address=" + address, "--print-address=1" },
+            busVariables, ready[1]);
         ::close(ready[1]);
         char line[512];
         if (::read(ready[0], line, sizeof line) <= 0)
             Fail("the session bus did not start");
         ::close(ready[0]);
         variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+        busVariables.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+        if (environment->accessibility)
+            TurnOnAssistiveTechnology(busVariables);
     }
+    // The desktop's services, running before the program, as it finds them.
+    const std::set<pid_t> desktop = Descendants();
 
     const std::set<std::string> tmpBefore = OwnedInTmp(user);
     std::vector<std::string> command { (programs / fs::path(argv[2]).filename()).string() };
@@ -269,19 +320,24 @@ int main(int argc, char** argv)
     if (!clean)
         std::fprintf(stderr, "clean_session: the program failed (status %d)\n", status);
 
-    std::vector<pid_t> left = Descendants(busDaemon);
+    // The session bus has the services it starts for the program as its
+    // children, so those are counted.
+    std::vector<pid_t> left;
+    for (pid_t pid : Descendants())
+        if (!desktop.count(pid))
+            left.push_back(pid);
     for (pid_t pid : left) {
         std::fprintf(stderr, "clean_session: left running: %s\n", CommandOf(pid).c_str());
         ::kill(pid, SIGKILL);
     }
-    if (busDaemon != 0)
-        ::kill(busDaemon, SIGTERM);
-    // Reaps the program's orphans and the bus.
+    for (pid_t pid : desktop)
+        ::kill(pid, SIGTERM);
+    // Reaps the program's orphans and the desktop's services.
     while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) { }
 
     std::set<std::string> created = Below(home);
     for (const std::string& path : OwnedInTmp(user))
-        if (!tmpBefore.count(path) && path.rfind("/tmp/clean-session-", 0) != 0)
+        if (!tmpBefore.count(path) && path.find("/clean-session-") == std::string::npos)
             created.insert(path);
     for (const std::string& path : created)
         std::fprintf(stderr, "clean_session: created: %s\n", path.c_str());

@@ -361,7 +361,7 @@ int main(int argc, char** argv)
     // A child, under the limit that the parent set as it started it.
     bool opens = argc == 3 && std::strcmp(argv[1], "--open") == 0;
     if (opens || (argc == 2 && std::strcmp(argv[1], "--start") == 0)) {
-        TApplication application(StartUp(argc, argv));
+        TApplication application(StartUp(argc, argv, FileChanges::AllowedForTests));
         return opens ? ChildOpens(QString::fromLocal8Bit(argv[2])) : ChildStarts();
     }
     return RunQtTest<OutOfMemoryTest>(argc, argv);

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(StartUp(argc, argv));
+    TApplication application(StartUp(argc, argv, FileChanges::AllowedForTests));
     Program program;
     QDir out(QString::fromLocal8Bit(argv[2]));
     MainForm->show();

@@ -1,7 +1,10 @@
 // The program writes no file: a whole session, the open dialog cancelled
 // and confirmed, both selections, Herladen, a copy, the summary window, a
-// search, the About box and Afsluiten, leaves the user's home empty. It is
-// run by clean_session, on a real X display, in each desktop environment:
+// search, the About box and Afsluiten, leaves the user's home empty. It
+// starts as the program does, held to reading by the kernel, and works
+// all the same: the copy reaches the clipboard, and where the desktop runs
+// an accessibility bus the viewer is on it. It is run by clean_session, on
+// a real X display and on Wayland, in each desktop environment:
 // the home, the XDG folders and TMPDIR are one empty folder, and
 // clean_session checks them, /tmp and the processes once it has ended. The
 // sample list and Basis.trf are beside the program.
@@ -12,7 +15,10 @@
 #include "ui/Infodlg.h"
 #include "ui/Qorunit1.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -30,6 +36,14 @@ QStringList Written()
     while (all.hasNext())
         found << home.relativeFilePath(all.next());
     return found;
+}
+
+// As a desktop with a screen reader has it: assistive technology listens
+// on the accessibility bus, which the session bus names.
+bool DesktopHasAccessibilityBus()
+{
+    QDBusConnection session = QDBusConnection::sessionBus();
+    return session.isConnected() && session.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus"));
 }
 
 } // namespace
@@ -73,6 +87,7 @@ void WritesNoFileTest::aWholeSession()
         QCOMPARE(viewer.StatusLine(), " BBS'en: 2");
         viewer.ClickEntry(0);
         viewer.Key(Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text().section('\n', 0, 0), viewer.Names().front());
         {
             Modals modals;
             modals.Expect<TInfoForm>([](TInfoForm* info) { User::Key(info, Qt::Key_Return); });
@@ -80,6 +95,9 @@ void WritesNoFileTest::aWholeSession()
             VERIFY_ANSWERED(modals);
         }
         {
+            // A compositor gives the keyboard back a moment after the
+            // summary window has gone; a shortcut needs it.
+            QTRY_VERIFY(form.isActiveWindow());
             Modals modals;
             Viewer::ExpectInput(modals, "plein");
             viewer.Key(Qt::Key_F, Qt::ControlModifier);
@@ -91,6 +109,9 @@ void WritesNoFileTest::aWholeSession()
             QVERIFY(viewer.Choose(form.N2, form.Info1));
             VERIFY_ANSWERED(modals);
         }
+        // Qt's own name for its connection to that bus.
+        if (DesktopHasAccessibilityBus())
+            QTRY_VERIFY(QDBusConnection(QStringLiteral("a11y")).isConnected());
         QVERIFY(viewer.Choose(form.Bestand1, form.Afsluiten1));
         QVERIFY(!form.isVisible());
     }
@@ -99,7 +120,7 @@ void WritesNoFileTest::aWholeSession()
 
 int main(int argc, char** argv)
 {
-    return RunQtTest<WritesNoFileTest>(argc, argv);
+    return RunQtTest<WritesNoFileTest>(argc, argv, FileChanges::Forbidden);
 }
 
 #include "WritesNoFileTest.moc"

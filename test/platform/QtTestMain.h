@@ -7,9 +7,12 @@
 
 #include <QTest>
 
-template <class TestObject> int RunQtTest(int argc, char** argv)
+// A test that makes or removes files of its own keeps the right to; one
+// that runs the viewer as the program runs it forbids itself changes.
+template <class TestObject>
+int RunQtTest(int argc, char** argv, FileChanges changes = FileChanges::AllowedForTests)
 {
-    TApplication application(StartUp(argc, argv));
+    TApplication application(StartUp(argc, argv, changes));
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }
