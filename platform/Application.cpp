@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ErrorReport.h"
+#include "KeysBackAfterDialogs.h"
 #include "StartUp.h"
 #include "WritesNothing.h"
 
@@ -8,6 +9,7 @@ TApplication::TApplication(const QtCommandLine& commandLine)
     : QApplication(commandLine.Count(), commandLine.Arguments())
 {
     RestoreTemporaryFolder();
+    new KeysBackAfterDialogs(this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,6 +1,7 @@
 #include "WritesNothing.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <sys/stat.h>
@@ -11,6 +12,18 @@ namespace {
 // TMPDIR as it was before Qt's start, when it was set.
 bool temporarySet = false;
 QByteArray temporaryFolder;
+
+QtMessageHandler passOn = nullptr;
+
+// Qt says, at every start, that it finds no runtime folder below the
+// stand-in and can make none: that is what the stand-in is for.
+void QuietAboutStandIn(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: "))
+        && message.contains(QLatin1String("'/dev/null/")))
+        return;
+    passOn(type, context, message);
+}
 
 bool IsOwn(const QByteArray& path, mode_t type, mode_t access)
 {
@@ -29,7 +42,7 @@ void KeepLibrariesFromWriting()
     // XDG_RUNTIME_DIR names no folder of the user's own with mode 0700 it
     // creates one (or changes the mode), in the temporary folder when the
     // variable is unset. Below /dev/null it can create nothing; Qt then
-    // says that it has no runtime folder, and needs none.
+    // has no runtime folder, needs none, and the user hears nothing of it.
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!IsOwn(runtime, S_IFDIR, 0700)) {
         qunsetenv("XDG_RUNTIME_DIR");
@@ -37,6 +50,7 @@ void KeepLibrariesFromWriting()
         temporaryFolder = qgetenv("TMPDIR");
         qputenv("TMPDIR", "/dev/null");
         runtime.clear();
+        passOn = qInstallMessageHandler(QuietAboutStandIn);
     }
     // With no session bus to join, D-Bus starts one of its own, which
     // outlives the program and leaves its address in the home folder. An

@@ -51,5 +51,7 @@ int Program::Run()
         return EXIT_FAILURE;
     }
     mainForm_->show();
+    // Without a window manager nothing else gives it the keyboard.
+    mainForm_->activateWindow();
     return QApplication::exec();
 }

@@ -19,8 +19,9 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the main window and runs the message loop until it closes; or
-    // says why the program cannot start and gives EXIT_FAILURE.
+    // Shows the main window, with the keyboard, and runs the message loop
+    // until it closes; or says why the program cannot start and gives
+    // EXIT_FAILURE.
     int Run();
 
   private:

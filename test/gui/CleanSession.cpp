@@ -1,6 +1,6 @@
 // Runs a program as an ordinary user in one of the desktop environments a
-// user runs it in, and fails when it created a file or folder anywhere or
-// left a process behind:
+// user runs it in, and fails when it created a file or folder anywhere,
+// left a process behind or said anything on standard error:
 //   clean_session <environment> <program> [file beside it]...
 // environment: bus (a session bus, no desktop named), kde, gnome, no-bus,
 // no-runtime (a session bus, XDG_RUNTIME_DIR unset). On KDE and GNOME
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
@@ -75,15 +76,16 @@ void BecomeUser()
         Fail(std::string("cannot become nobody: ") + std::strerror(errno));
 }
 
-pid_t Start(
-    const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd = -1)
+pid_t Start(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+    int outputFd = -1, int errorFd = -1)
 {
     pid_t pid = ::fork();
     if (pid < 0)
         Fail("fork failed");
     if (pid == 0) {
         BecomeUser();
-        if (outputFd >= 0 && ::dup2(outputFd, STDOUT_FILENO) < 0)
+        if ((outputFd >= 0 && ::dup2(outputFd, STDOUT_FILENO) < 0)
+            || (errorFd >= 0 && ::dup2(errorFd, STDERR_FILENO) < 0))
             std::_Exit(127);
         std::vector<char*> argv, envp;
         for (const std::string& word : command)
@@ -313,12 +315,25 @@ int main(int argc, char** argv)
 
     const std::set<std::string> tmpBefore = OwnedInTmp(user);
     std::vector<std::string> command { (programs / fs::path(argv[2]).filename()).string() };
-    pid_t program = Start(command, variables);
+    // What the program says on standard error, kept apart: at a start and
+    // a session that go well it says nothing there.
+    const fs::path said = work / "stderr";
+    int saidFd = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (saidFd < 0)
+        Fail("cannot keep the program's standard error");
+    pid_t program = Start(command, variables, -1, saidFd);
+    ::close(saidFd);
     int status = 0;
     while (::waitpid(program, &status, 0) < 0 && errno == EINTR) { }
     bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!clean)
         std::fprintf(stderr, "clean_session: the program failed (status %d)\n", status);
+    std::ifstream saidFile(said);
+    const std::string spoken((std::istreambuf_iterator<char>(saidFile)), std::istreambuf_iterator<char>());
+    if (!spoken.empty()) {
+        std::fprintf(stderr, "clean_session: the program said on standard error:\n%s", spoken.c_str());
+        clean = false;
+    }
 
     // The session bus has the services it starts for the program as its
     // children, so those are counted.

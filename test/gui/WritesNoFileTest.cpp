@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -57,6 +58,10 @@ class WritesNoFileTest : public QObject {
 
 void WritesNoFileTest::aWholeSession()
 {
+    // Quiet all through: no warning of Qt's or of a library's, but for Qt
+    // Test's own where a platform activates no window on request (Wayland),
+    // which the waits of the test's helpers cause.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!qWaitForWindowActive was called)")));
     QString list = QCoreApplication::applicationDirPath() + "/QOR01.LST";
     {
         Viewer viewer { Viewer::TableAsPlaced {} };
