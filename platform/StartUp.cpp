@@ -1,6 +1,8 @@
 #include "StartUp.h"
 
+#include "OpenFileLimit.h"
 #include "ReadOnlyProcess.h"
+#include "ThreadFailure.h"
 #include "WritesNothing.h"
 #include "threads/LeanMemory.h"
 
@@ -32,6 +34,8 @@ QtCommandLine StartUp(int argc, char** argv, FileChanges changes)
 {
     if (changes == FileChanges::Forbidden)
         MakeProcessReadOnly();
+    RaiseOpenFileLimit();
+    EndWhenQtCannotStartAThread();
     KeepMemoryLean();
     KeepLibrariesFromWriting();
     return QtCommandLine(argc, argv);
