@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -16,13 +15,6 @@ namespace {
 const char* ConverterName(CodePage page)
 {
     return page == CodePage::Cp850 ? "IBM850" : "windows-1252";
-}
-
-// How many CodePageMissing stand for each page.
-std::atomic<int>& MissingCount(CodePage page)
-{
-    static std::atomic<int> counts[2];
-    return counts[static_cast<std::size_t>(page)];
 }
 
 // A page as ICU reads it, taken once: converting through ICU for every
@@ -72,26 +64,18 @@ std::optional<char> Encode(QChar unit, const PageTable& table)
 
 } // namespace
 
-QStringList MissingCodePages()
+bool QtConverts(CodePage page)
+{
+    return QStringDecoder(ConverterName(page)).isValid();
+}
+
+QStringList MissingCodePages(ConverterCheck converts)
 {
     QStringList missing;
-    for (CodePage page : { CodePage::Windows1252, CodePage::Cp850 }) {
-        const char* name = MissingCount(page) > 0 ? "no such converter" : ConverterName(page);
-        if (!QStringDecoder(name).isValid())
+    for (CodePage page : { CodePage::Windows1252, CodePage::Cp850 })
+        if (!converts(page))
             missing << QString::fromLatin1(ConverterName(page));
-    }
     return missing;
-}
-
-CodePageMissing::CodePageMissing(CodePage page)
-    : page_(page)
-{
-    ++MissingCount(page_);
-}
-
-CodePageMissing::~CodePageMissing()
-{
-    --MissingCount(page_);
 }
 
 QString ToScreen(std::string_view bytes, CodePage page)

@@ -11,23 +11,14 @@
 
 #include <string_view>
 
-// The names of the code pages whose converters Qt lacks; empty when it has
-// both. Qt takes them from ICU, so a Qt built without it has neither, and
-// the texts below cannot be made: the program asks once, at start-up.
-QStringList MissingCodePages();
+// Whether Qt has the converter of the page. Qt takes them from ICU, so a
+// Qt built without it has neither, and the texts below cannot be made.
+bool QtConverts(CodePage page);
+using ConverterCheck = bool (*)(CodePage page);
 
-// Test seam: while one lives, Qt is asked for the converter of page by a
-// name it knows no converter of, as a Qt without ICU knows none.
-class CodePageMissing {
-  public:
-    explicit CodePageMissing(CodePage page);
-    ~CodePageMissing();
-    CodePageMissing(const CodePageMissing&) = delete;
-    CodePageMissing& operator=(const CodePageMissing&) = delete;
-
-  private:
-    CodePage page_;
-};
+// The names of the code pages whose converters Qt lacks, as converts
+// tells; empty when it has both. The program asks once, at start-up.
+QStringList MissingCodePages(ConverterCheck converts = QtConverts);
 
 // Every byte shows as a character of its own, so that a text turned back
 // by FromScreen gives the same bytes.

@@ -6,9 +6,9 @@
 
 #include <QMessageBox>
 
-QString WhatQtLacks()
+QString WhatQtLacks(ConverterCheck converts)
 {
-    QStringList missing = MissingCodePages();
+    QStringList missing = MissingCodePages(converts);
     if (missing.isEmpty())
         return {};
     QString pages = missing.size() == 1

@@ -13,7 +13,7 @@
 
 #include <cstdlib>
 
-Program::Program()
+Program::Program(ConverterCheck converts)
 {
     SetApplicationTitle(QStringLiteral("REVEvader"));
     UseDutchQtTexts();
@@ -27,7 +27,7 @@ Program::Program()
     // Lets a Wayland desktop find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(REVEVAD_APP_ID));
     // Without its code pages no text of a window could be shown.
-    cannotStart_ = WhatQtLacks();
+    cannotStart_ = WhatQtLacks(converts);
     if (!cannotStart_.isEmpty())
         return;
     mainForm_ = std::make_unique<TMainForm>();

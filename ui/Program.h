@@ -1,6 +1,8 @@
 // Start-up and shut-down: the title, the two forms, the message loop.
 #pragma once
 
+#include "platform/CodePageText.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,8 +15,8 @@ class Program {
     // Sets the title, Qt's texts in Dutch, the list boxes as lists to
     // assistive technology, the icon and the desktop entry's name, and
     // creates MainForm and InfoForm, hidden; none when Qt lacks what the
-    // program needs.
-    Program();
+    // program needs (its code pages, as converts tells).
+    explicit Program(ConverterCheck converts = QtConverts);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -2,6 +2,7 @@
 // cannot be read at start-up, a list whose opening or reading fails, input
 // that comes while a list is read, and an exception at the event boundary.
 // After each the program goes on.
+#include "CodePageMissing.h"
 #include "QtTestMain.h"
 #include "UserInput.h"
 #include "Viewer.h"
@@ -188,7 +189,7 @@ void FailureTest::qtWithoutCodePages()
     std::optional<CodePageMissing> windows1252;
     if (both)
         windows1252.emplace(CodePage::Windows1252);
-    Program program;
+    Program program(ConvertsUnlessMissing);
     QVERIFY(MainForm == nullptr);
     ErrorBox seen;
     Modals modals;

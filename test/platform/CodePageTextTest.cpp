@@ -1,6 +1,7 @@
 // Screen texts: the bytes shown as Windows-1252, the program's own page,
 // or as page 850, and typed text turned back into the same bytes.
 #include "platform/CodePageText.h"
+#include "CodePageMissing.h"
 #include "QtTestMain.h"
 
 #include <QSet>
@@ -185,21 +186,21 @@ void CodePageTextTest::sameAsIcu()
     }
 }
 
-// This Qt has both pages; the seam makes it ask for one by a name it does
-// not know, and the page is named missing while the seam stands.
+// This Qt has both pages; the seam says it lacks one, and the page is
+// named missing while the seam stands.
 void CodePageTextTest::missingCodePages()
 {
     QCOMPARE(MissingCodePages(), QStringList());
     {
         CodePageMissing cp850(CodePage::Cp850);
-        QCOMPARE(MissingCodePages(), QStringList { "IBM850" });
+        QCOMPARE(MissingCodePages(ConvertsUnlessMissing), QStringList { "IBM850" });
         {
             CodePageMissing windows1252(CodePage::Windows1252);
-            QCOMPARE(MissingCodePages(), (QStringList { "windows-1252", "IBM850" }));
+            QCOMPARE(MissingCodePages(ConvertsUnlessMissing), (QStringList { "windows-1252", "IBM850" }));
         }
-        QCOMPARE(MissingCodePages(), QStringList { "IBM850" });
+        QCOMPARE(MissingCodePages(ConvertsUnlessMissing), QStringList { "IBM850" });
     }
-    QCOMPARE(MissingCodePages(), QStringList());
+    QCOMPARE(MissingCodePages(ConvertsUnlessMissing), QStringList());
 }
 
 int main(int argc, char** argv)
