@@ -1,5 +1,6 @@
 // The application object with the last net for exceptions in event
-// handling.
+// handling; it hands the keyboard back to the window beneath each dialog
+// that closes (KeysBackAfterDialogs).
 #pragma once
 
 #include <QApplication>
