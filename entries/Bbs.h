@@ -39,10 +39,10 @@ inline bool IsCommentLine(std::string_view line) noexcept
     return !line.empty() && line.front() == '|';
 }
 
-// Empty or blanks only.
+// Empty or blanks only: most lines end in something else.
 inline bool IsBlankLine(std::string_view line) noexcept
 {
-    return TrimRight(line).empty();
+    return line.empty() || (line.back() == ' ' && TrimRight(line).empty());
 }
 
 // Lines 1 to 5 of a record as views into the reader's buffer or into

@@ -8,15 +8,10 @@
 #include <sys/mman.h>
 #endif
 
-unsigned char* EntryStorage::Writer::Room()
+void EntryStorage::Writer::NextBlock()
 {
-    if (block_ == nullptr
-        || static_cast<std::size_t>(reinterpret_cast<unsigned char*>(places_) - at_)
-            < kPackingRoom + sizeof(std::uint32_t)) {
-        block_ = at_ = storage_->TakeBlock();
-        places_ = reinterpret_cast<std::uint32_t*>(block_ + kBlockBytes);
-    }
-    return at_;
+    block_ = at_ = storage_->TakeBlock();
+    places_ = reinterpret_cast<std::uint32_t*>(block_ + kBlockBytes);
 }
 
 void EntryStorage::BlockDelete::operator()(unsigned char* block) const noexcept

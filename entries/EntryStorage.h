@@ -10,6 +10,8 @@
 // without a list of its own that would have to grow.
 #pragma once
 
+#include "PackedEntry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,7 +27,10 @@ class EntryStorage {
         const std::uint32_t* places = nullptr;
         std::size_t count = 0;
 
-        const unsigned char* operator[](std::size_t i) const noexcept { return block + places[-1 - static_cast<std::ptrdiff_t>(i)]; }
+        const unsigned char* operator[](std::size_t i) const noexcept
+        {
+            return block + places[-1 - static_cast<std::ptrdiff_t>(i)];
+        }
     };
 
     // Packs entries into the blocks of one storage, for one thread.
@@ -39,8 +44,14 @@ class EntryStorage {
         // Where the next entry goes: kPackingRoom bytes. Takes a block when
         // the current one has no room for them and the entry's place, a
         // spare one first; throws std::bad_alloc when there is none to be
-        // had.
-        unsigned char* Room();
+        // had. Inline: it runs for every entry.
+        unsigned char* Room()
+        {
+            if (block_ == nullptr
+                || static_cast<std::size_t>(reinterpret_cast<unsigned char*>(places_) - at_) < kRoom)
+                NextBlock();
+            return at_;
+        }
 
         // Keeps the entry just packed at Room(), of size bytes; gives its
         // address.
@@ -58,6 +69,9 @@ class EntryStorage {
         bool InRun(const Run& run) const noexcept { return run.block == block_; }
 
       private:
+        static constexpr std::size_t kRoom = kPackingRoom + sizeof(std::uint32_t);
+        void NextBlock();
+
         EntryStorage* storage_;
         unsigned char* block_ = nullptr;
         unsigned char* at_ = nullptr;
