@@ -7,7 +7,9 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -71,6 +73,31 @@ struct Sse2Blocks {
             blanks |= std::uint64_t { hits } << (16 * i);
         }
         return ~blanks & LowBits(Block);
+    }
+};
+#endif
+
+#if defined(__x86_64__)
+// 32 bytes at a time. Not inlined but where a whole packing is made for
+// AVX2 (PackAvx2), so that no code of it runs elsewhere.
+struct Avx2Blocks {
+    template <std::size_t Block>
+    [[gnu::target("avx2")]] static std::uint64_t Copy(unsigned char* out, const char* from) noexcept
+    {
+        if constexpr (Block < 32) {
+            return Sse2Blocks::Copy<Block>(out, from);
+        } else {
+            static_assert(Block % 32 == 0 && Block <= 64);
+            std::uint64_t blanks = 0;
+            for (std::size_t i = 0; i < Block / 32; ++i) {
+                __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32 * i));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * i), bytes);
+                auto hits = static_cast<std::uint32_t>(
+                    _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))));
+                blanks |= std::uint64_t { hits } << (32 * i);
+            }
+            return ~blanks & LowBits(Block);
+        }
     }
 };
 #endif
@@ -176,13 +203,29 @@ std::size_t PackEntry(const TBBS& entry, unsigned char* out) noexcept
     return at;
 }
 
+#if defined(__x86_64__)
+// The packing with every call in it inlined, for AVX2.
+[[gnu::target("avx2"), gnu::flatten]] std::size_t PackAvx2(
+    const RecordView& lines, unsigned char* out) noexcept
+{
+    return Pack<Avx2Blocks>(lines, out);
+}
+#endif
+
 std::size_t PackRecord(const RecordView& lines, unsigned char* out) noexcept
 {
+    switch (ChosenVectorPath()) {
+#if defined(__x86_64__)
+    case VectorPath::Avx2:
+        return PackAvx2(lines, out);
+#endif
 #if defined(__SSE2__)
-    if (ChosenVectorPath() != VectorPath::Plain)
+    case VectorPath::Sse2:
         return Pack<Sse2Blocks>(lines, out);
 #endif
-    return Pack<PlainBlocks>(lines, out);
+    default:
+        return Pack<PlainBlocks>(lines, out);
+    }
 }
 
 void ParseBbsRecord(const RecordView& lines, TBBS& entry) noexcept
