@@ -27,8 +27,7 @@ void EntryList::Append(const TBBS& entry)
 
 void EntryList::Reserve(std::size_t count)
 {
-    while (Room() < count)
-        index_.push_back(std::make_unique_for_overwrite<const unsigned char*[]>(kIndexBlockSize));
+    index_.Reserve((count + kIndexBlockSize - 1) / kIndexBlockSize);
 }
 
 void EntryList::Delete(int index)
@@ -92,7 +91,7 @@ void EntryList::MoveDown(std::size_t to, std::size_t from, std::size_t count) no
 
 void EntryList::Clear() noexcept
 {
-    index_.clear();
+    index_.KeepFirst(0);
     count_ = 0;
     storage_.Clear();
     appender_ = EntryStorage::Writer(storage_);
@@ -107,6 +106,6 @@ void EntryList::ClearKeepingBlocks() noexcept
 
 void EntryList::ReleaseSpare() noexcept
 {
-    index_.resize((count_ + kIndexBlockSize - 1) / kIndexBlockSize);
+    index_.KeepFirst((count_ + kIndexBlockSize - 1) / kIndexBlockSize);
     storage_.ReleaseSpare();
 }

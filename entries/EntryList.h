@@ -11,6 +11,7 @@
 
 #include "Bbs.h"
 #include "EntryStorage.h"
+#include "IndexBlocks.h"
 #include "PackedEntry.h"
 #include "text/CodePage.h"
 
@@ -73,22 +74,26 @@ class EntryList {
 
     // The entry at index, unchecked: index must be below Count(). For the
     // loops that test every entry.
-    EntryView At(std::size_t i) const noexcept { return EntryView(index_[i / kIndexBlockSize][i % kIndexBlockSize]); }
+    EntryView At(std::size_t i) const noexcept
+    {
+        return EntryView(index_[i / kIndexBlockSize][i % kIndexBlockSize]);
+    }
 
   private:
     // Only a filler makes a list half-filled (EntryFiller.h).
     friend class EntryFiller;
 
-    // Small enough that a list of a few thousand entries fills a few.
-    static constexpr std::size_t kIndexBlockSize = 4096;
-    using IndexBlock = std::unique_ptr<const unsigned char*[]>;
+    static constexpr std::size_t kIndexBlockSize = IndexBlocks::kBlockSize;
 
     EntryView Checked(int index) const;
     // Room in the index for count entries, taken block by block; fails,
     // the room taken kept, when a block cannot be had.
     void Reserve(std::size_t count);
-    std::size_t Room() const noexcept { return index_.size() * kIndexBlockSize; }
-    const unsigned char*& Slot(std::size_t i) noexcept { return index_[i / kIndexBlockSize][i % kIndexBlockSize]; }
+    std::size_t Room() const noexcept { return index_.Count() * kIndexBlockSize; }
+    const unsigned char*& Slot(std::size_t i) noexcept
+    {
+        return index_[i / kIndexBlockSize][i % kIndexBlockSize];
+    }
     // Closes up the entries from..to, keeping those for which keep is
     // true; gives how many it kept.
     template <class Keep> std::size_t KeepInPart(std::size_t from, std::size_t to, const Keep& keep) noexcept;
@@ -99,7 +104,7 @@ class EntryList {
     // Moves count entries from from down to to.
     void MoveDown(std::size_t to, std::size_t from, std::size_t count) noexcept;
 
-    std::vector<IndexBlock> index_;
+    IndexBlocks index_;
     std::size_t count_ = 0;
     std::size_t maxCount_ = kMaxCount;
     CodePage page_ = CodePage::Windows1252;

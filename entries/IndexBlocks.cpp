@@ -1,0 +1,54 @@
+#include "IndexBlocks.h"
+
+#include <algorithm>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::align_val_t kLargestAlignment { IndexBlocks::kLargestSlab };
+
+} // namespace
+
+void IndexBlocks::SlabDelete::operator()(Address* slab) const noexcept
+{
+    if (largest)
+        ::operator delete[](slab, kLargestAlignment);
+    else
+        ::operator delete[](slab);
+}
+
+void IndexBlocks::Reserve(std::size_t count)
+{
+    while (blocks_.size() < count) {
+        std::size_t blocks = std::min(kBlocksPerLargestSlab, std::size_t { 1 } << slabs_.size());
+        bool largest = blocks == kBlocksPerLargestSlab;
+        // Room for the slab and its blocks first, so that a failure leaves
+        // no slab unowned.
+        slabs_.reserve(slabs_.size() + 1);
+        blocks_.reserve(std::max(blocks_.size() + blocks, 2 * blocks_.size()));
+        std::size_t addresses = blocks * kBlockSize;
+        Address* slab = largest ? new (kLargestAlignment) Address[addresses] : new Address[addresses];
+        slabs_.emplace_back(slab, SlabDelete { largest });
+#if defined(MADV_HUGEPAGE)
+        if (largest)
+            ::madvise(slab, kLargestSlab, MADV_HUGEPAGE); // a hint; without it the index is only slower
+#endif
+        for (std::size_t block = 0; block < blocks; ++block)
+            blocks_.push_back(slab + block * kBlockSize);
+    }
+}
+
+void IndexBlocks::KeepFirst(std::size_t count) noexcept
+{
+    while (!slabs_.empty()) {
+        std::size_t last = std::min(kBlocksPerLargestSlab, std::size_t { 1 } << (slabs_.size() - 1));
+        if (blocks_.size() - last < count)
+            break;
+        blocks_.resize(blocks_.size() - last);
+        slabs_.pop_back();
+    }
+}
