@@ -16,10 +16,10 @@ std::size_t BufferFor(std::uint64_t size, std::size_t most) noexcept
 
 } // namespace
 
-ListFile::ListFile(const HostFile& file, std::uint64_t size)
+ListFile::ListFile(const HostFile& file, std::uint64_t size, std::uint64_t grid)
     : file_(&file)
     , buffer_(BufferFor(size, kBufferSize))
-    , sizes_(buffer_.Capacity())
+    , sizes_(buffer_.Capacity(), grid)
     , next_(buffer_.Begin())
 {
 }
@@ -59,12 +59,12 @@ bool ListFile::Fill()
     return buffer_.LoadNext(*file_, size);
 }
 
-void ListFile::ReadLine(std::size_t slot)
+bool ListFile::ReadLine(std::size_t slot, std::uint64_t limit)
 {
     LineHold& hold = lines_;
     hold.Clear(slot);
     if (next_ == buffer_.End() && !Fill())
-        return;
+        return true;
     const char* brk = buffer_.FindBreak(next_);
     if (brk != buffer_.End() && brk + 1 != buffer_.End()) {
         // The line and the byte after its end are in the buffer, so it can
@@ -79,16 +79,62 @@ void ListFile::ReadLine(std::size_t slot)
         for (;;) {
             line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
             next_ = brk;
-            if (brk != buffer_.End() || !Fill())
+            if (brk != buffer_.End())
+                break;
+            // What a line holds past its first 255 characters is skipped.
+            if (line.Length() == kMaxShortString) {
+                if (Offset() >= limit) {
+                    hold.views_[slot] = line;
+                    return false;
+                }
+                PassLinelessStretches();
+            }
+            if (!Fill())
                 break;
             brk = buffer_.FindBreak(next_);
         }
         hold.views_[slot] = line;
         if (next_ == buffer_.End())
-            return; // the end of the file
+            return true; // the end of the file
     }
+    PassLineEnd();
+    return true;
+}
+
+bool ListFile::PassLineEndingBefore(std::uint64_t limit)
+{
+    for (;;) {
+        if (next_ == buffer_.End() && (Offset() >= limit || !Fill()))
+            return false;
+        next_ = buffer_.FindBreak(next_);
+        if (next_ != buffer_.End())
+            break;
+    }
+    PassLineEnd();
+    return true;
+}
+
+void ListFile::PassLinelessStretches() noexcept
+{
+    if (stretches_ == nullptr)
+        return;
+    for (;;) {
+        // Such a stretch's census counts the byte before it, which must be
+        // no high byte, whose judgement would look across the join.
+        tally_.CountTo(buffer_, next_);
+        if (tally_.Census().Waiting())
+            return;
+        const KnownStretch* stretch = stretches_->From(Offset());
+        if (stretch == nullptr)
+            return;
+        PassTo(stretch->to, stretch->census);
+    }
+}
+
+void ListFile::PassLineEnd()
+{
     if (*next_ == kCtrlZ)
-        return; // stays in front, so Eof() holds from now on
+        return;
     if (*next_++ == kCR) {
         if (next_ == buffer_.End() && !Fill())
             return;

@@ -6,6 +6,7 @@
 #include "BreakBuffer.h"
 #include "CensusTally.h"
 #include "HostFile.h"
+#include "KnownStretch.h"
 #include "LineHold.h"
 #include "ReadSizes.h"
 #include "text/CodePage.h"
@@ -25,12 +26,17 @@
 class alignas(64) ListFile {
   public:
     // Reads file from its start; file must outlive this. Its buffer is no
-    // larger than a file of size needs.
+    // larger than a file of size needs; its reads end at each multiple of
+    // grid (unless 0), where others' chunks of the file begin.
     explicit ListFile(const HostFile& file)
-        : ListFile(file, file.Size())
+        : ListFile(file, file.Size(), 0)
     {
     }
-    ListFile(const HostFile& file, std::uint64_t size);
+    ListFile(const HostFile& file, std::uint64_t size, std::uint64_t grid);
+
+    // Past the 255 characters a line keeps, the rest of it is passed where
+    // stretches knows of no line end, from now on.
+    void Consult(const KnownStretches* stretches) noexcept { stretches_ = stretches; }
 
     // Reads from offset on, as from the start of a file: the lines held are
     // emptied. Where the reading is known to end about until, reads stop
@@ -56,8 +62,16 @@ class alignas(64) ListFile {
     bool AtCtrlZ() const noexcept { return next_ != buffer_.End() && *next_ == kCtrlZ; }
 
     // Reads the next line into slot of the lines held; throws
-    // EInOutError(100) on a read error.
-    void ReadLine(std::size_t slot);
+    // EInOutError(100) on a read error. Where limit is given, a line that
+    // runs on past it is read only so far: as soon as the slot holds the
+    // 255 characters the line keeps and the file stands at or past limit,
+    // it gives false, standing inside the line.
+    bool ReadLine(std::size_t slot, std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
+
+    // Passes the rest of the line, as ReadLine does, keeping nothing of
+    // it; unless its end is not found before limit: then false, and the
+    // file stands near limit, inside the line. Throws as ReadLine does.
+    bool PassLineEndingBefore(std::uint64_t limit);
 
     // The lines held: each line read stays in its slot, valid, until the
     // next line read into that slot, a Restart, or the file's end.
@@ -82,6 +96,12 @@ class alignas(64) ListFile {
   private:
     // Loads the bytes after the buffer's, once every byte of it is read.
     bool Fill();
+    // Passes the line end the file stands at: CR LF whole; a Ctrl-Z stays
+    // in front, so that Eof() holds from now on.
+    void PassLineEnd();
+    // Inside a line, at the end of the buffer: passes the stretches
+    // without a line end that begin where it stands.
+    void PassLinelessStretches() noexcept;
 
     // The fuzz build makes it small, so that short inputs cross it often.
     static constexpr std::size_t kBufferSize = REVEVAD_LIST_BUFFER_SIZE;
@@ -96,4 +116,5 @@ class alignas(64) ListFile {
     const char* next_;
     LineHold lines_;
     CensusTally tally_;
+    const KnownStretches* stretches_ = nullptr;
 };

@@ -11,9 +11,11 @@
 
 class ReadSizes {
   public:
-    // Reads of at most most bytes, a buffer's.
-    explicit ReadSizes(std::size_t most) noexcept
+    // Reads of at most most bytes, a buffer's, none across a multiple of
+    // grid (unless 0), where others' chunks of the file begin.
+    ReadSizes(std::size_t most, std::uint64_t grid) noexcept
         : most_(most)
+        , grid_(grid)
     {
     }
 
@@ -28,16 +30,22 @@ class ReadSizes {
     // end makes the next one larger.
     std::size_t Next(std::uint64_t offset) noexcept
     {
-        if (offset < until_)
-            return static_cast<std::size_t>(std::min<std::uint64_t>(most_, until_ - offset));
-        std::size_t size = std::min(most_, beyond_);
-        beyond_ = std::min(2 * beyond_, most_);
+        std::size_t size = most_;
+        if (offset < until_) {
+            size = static_cast<std::size_t>(std::min<std::uint64_t>(size, until_ - offset));
+        } else {
+            size = std::min(size, beyond_);
+            beyond_ = std::min(2 * beyond_, most_);
+        }
+        if (grid_ != 0)
+            size = static_cast<std::size_t>(std::min<std::uint64_t>(size, grid_ - offset % grid_));
         return size;
     }
 
   private:
     static constexpr std::size_t kFirstBeyond = 4096;
     std::size_t most_;
+    std::uint64_t grid_;
     std::uint64_t until_ = std::numeric_limits<std::uint64_t>::max();
     std::size_t beyond_ = kFirstBeyond;
 };

@@ -24,18 +24,18 @@ struct ListReader::Chunk {
     std::optional<std::uint64_t> begin; // none when it holds nothing
     std::exception_ptr failure;
     CodePageCensus census; // of the bytes the chunk read
-    // Where no blank line begins between its bounds: the lines a scanner
-    // of an earlier chunk may pass, once blankless is set. Chunks are
-    // taken in order, so a chunk's stretch is mostly found before the
+    // Where no blank line begins between its bounds, or no line end: what
+    // a scanner of an earlier chunk may pass, once known is set. Chunks
+    // are taken in order, so a chunk's stretch is mostly found before the
     // scanner of an earlier one comes to it; where it is not, that
-    // scanner reads the lines itself.
-    BlanklessStretch stretch;
-    std::atomic<bool> blankless { false };
+    // scanner reads the bytes itself.
+    KnownStretch stretch;
+    std::atomic<bool> known { false };
 };
 
 // The stretches that chunks found to hold no blank line, for the scanners
 // of the chunks before them.
-class ListReader::Stretches : public BlanklessStretches {
+class ListReader::Stretches : public KnownStretches {
   public:
     Stretches(const ListReader& reader, const std::vector<Chunk>& chunks) noexcept
         : reader_(reader)
@@ -43,20 +43,21 @@ class ListReader::Stretches : public BlanklessStretches {
     {
     }
 
-    const BlanklessStretch* From(std::uint64_t offset) const noexcept override
+    const KnownStretch* From(std::uint64_t offset) const noexcept override
     {
         // Asked at every line past a record's fifth: most lists have no
         // such stretch at all.
         if (!any_.load(std::memory_order_relaxed))
             return nullptr;
-        // A stretch begins at its chunk's first line start, which lies in
-        // its chunk or, after a line longer than a chunk, in a later one
+        // A stretch without a line end begins at its chunk's start; one
+        // without a blank line at its chunk's first line start, which lies
+        // in its chunk or, after a line longer than a chunk, in a later one
         // whose stretch begins at the same place.
         std::uint64_t chunk = offset / reader_.plan_.chunkBytes;
         if (chunk == 0 || chunk >= chunks_.size())
             return nullptr;
         const Chunk& found = chunks_[static_cast<std::size_t>(chunk)];
-        if (!found.blankless.load(std::memory_order_acquire) || found.stretch.from != offset)
+        if (!found.known.load(std::memory_order_acquire) || found.stretch.from != offset)
             return nullptr;
         return &found.stretch;
     }
@@ -100,7 +101,7 @@ ListReader::ListReader(const HostFile& file, std::uint64_t size, ReadPlan plan)
 {
     std::size_t threads = std::clamp<std::size_t>(plan.threads, 1, std::min(kMaxThreads, chunks_));
     for (std::size_t i = 0; i < threads; ++i)
-        threadFiles_.emplace_back(file_, size_);
+        threadFiles_.emplace_back(file_, size_, plan.chunkBytes);
 }
 
 std::uint64_t ListReader::ChunkStart(std::size_t chunk) const noexcept
@@ -168,9 +169,9 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, Entr
     try {
         RecordScanner scanner(file, &stretches);
         chunk.begin = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
-        if (scanner.Blankless()) {
-            chunk.stretch = *scanner.Blankless();
-            chunk.blankless.store(true, std::memory_order_release);
+        if (scanner.Known()) {
+            chunk.stretch = *scanner.Known();
+            chunk.known.store(true, std::memory_order_release);
             stretches.Found();
         }
         while (chunk.begin && scanner.Next()) {

@@ -1,6 +1,7 @@
 #include "RecordScanner.h"
 
 #include <algorithm>
+#include <limits>
 
 std::optional<std::uint64_t> RecordScanner::SeekChunk(std::uint64_t from, std::uint64_t to)
 {
@@ -11,25 +12,40 @@ std::optional<std::uint64_t> RecordScanner::SeekChunk(std::uint64_t from, std::u
     }
     // The line read from the byte before from ends where the first line
     // that begins at or after from begins; the blank line after it is most
-    // often near.
+    // often near. A line that runs on to to holds the whole chunk: the
+    // scanner of the chunk it began in reads it, and this one only its
+    // own part of it, so that a file of few line ends takes no longer than
+    // one of many.
     file_.Restart(from - 1, from - 1);
-    file_.ReadLine(0);
+    if (!file_.PassLineEndingBefore(to)) {
+        if (file_.Offset() == to)
+            known_ = KnownStretch { from, to, file_.Census() };
+        return std::nullopt;
+    }
     std::uint64_t first = file_.Offset();
     file_.StartCensus();
+    file_.ExpectEnd(to);
     for (;;) {
         std::uint64_t start = file_.Offset();
         if (file_.Eof())
             return std::nullopt;
         if (start >= to) {
-            blankless_ = BlanklessStretch { first, start, file_.Census() };
+            known_ = KnownStretch { first, start, file_.Census() };
             return std::nullopt;
         }
-        file_.ReadLine(0);
-        if (IsBlankLine(file_.Lines()[0])) {
-            file_.StartCensus();
-            file_.ExpectEnd(to);
-            return file_.Offset();
+        // A line that runs on past to is read only as far as it must be:
+        // unless it is blank, no blank line begins before to.
+        bool whole = file_.ReadLine(0, to);
+        if (!IsBlankLine(file_.Lines()[0])) {
+            if (!whole)
+                return std::nullopt;
+            continue;
         }
+        if (!whole)
+            file_.PassLineEndingBefore(std::numeric_limits<std::uint64_t>::max());
+        file_.StartCensus();
+        file_.ExpectEnd(to);
+        return file_.Offset();
     }
 }
 
@@ -92,6 +108,6 @@ void RecordScanner::PassBlanklessStretches()
 {
     if (stretches_ == nullptr)
         return;
-    while (const BlanklessStretch* stretch = stretches_->From(file_.Offset()))
+    while (const KnownStretch* stretch = stretches_->From(file_.Offset()))
         file_.PassTo(stretch->to, stretch->census);
 }

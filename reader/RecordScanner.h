@@ -10,29 +10,12 @@
 #pragma once
 
 #include "entries/Bbs.h"
+#include "file/KnownStretch.h"
 #include "file/ListFile.h"
 
 #include <cstdint>
 #include <limits>
 #include <optional>
-
-// Lines known to hold no blank line, from the line start from up to the
-// line start to, and the census of their bytes: a scanner past a record's
-// fifth line, which only looks for the blank line that ends it, may pass
-// them at once.
-struct BlanklessStretch {
-    std::uint64_t from = 0;
-    std::uint64_t to = 0;
-    CodePageCensus census;
-};
-
-// Where a scanner learns of such stretches, as other scanners find them.
-class BlanklessStretches {
-  public:
-    virtual ~BlanklessStretches() = default;
-    // The stretch known to begin at the line start offset, or none.
-    virtual const BlanklessStretch* From(std::uint64_t offset) const noexcept = 0;
-};
 
 // The fewest bytes from one record start to the next: a first line of 32
 // characters, its line end and an empty line's.
@@ -41,11 +24,14 @@ inline constexpr std::uint64_t kLeastRecordBytes = 34;
 class RecordScanner {
   public:
     // Scans file from where it stands, passing the stretches it learns of
-    // from stretches, if given.
-    explicit RecordScanner(ListFile& file, const BlanklessStretches* stretches = nullptr) noexcept
+    // from stretches, if given: past a record's fifth line, where only a
+    // blank line counts, lines known to hold none; past a line's 255th
+    // character, bytes known to hold no line end.
+    explicit RecordScanner(ListFile& file, const KnownStretches* stretches = nullptr) noexcept
         : file_(file)
         , stretches_(stretches)
     {
+        file_.Consult(stretches);
     }
 
     // Where the chunk whose bounds lie near from and to begins: after the
@@ -54,14 +40,15 @@ class RecordScanner {
     // or after to. The scanner then stands there, ready to read it, the
     // file's census counting from there. None when the chunk holds
     // nothing: the data ends before it begins, or no blank line begins
-    // between from and to, so that it begins where it ends; then
-    // Blankless() gives the lines read.
+    // between from and to, so that it begins where it ends; then Known()
+    // tells what it found.
     std::optional<std::uint64_t> SeekChunk(std::uint64_t from, std::uint64_t to);
 
     // After SeekChunk gave none for no blank line between from and to: the
     // lines it read from the first line start at or after from up to the
-    // first at or after to.
-    const std::optional<BlanklessStretch>& Blankless() const noexcept { return blankless_; }
+    // first at or after to; or, where no line end comes from the byte
+    // before from up to to, those bytes, when the file's reads end at to.
+    const std::optional<KnownStretch>& Known() const noexcept { return known_; }
 
     // Stands at begin, where SeekChunk found a chunk to begin, to read the
     // chunk again up to its end near to.
@@ -87,8 +74,8 @@ class RecordScanner {
     void PassBlanklessStretches();
 
     ListFile& file_;
-    const BlanklessStretches* stretches_;
-    std::optional<BlanklessStretch> blankless_;
+    const KnownStretches* stretches_;
+    std::optional<KnownStretch> known_;
     std::uint64_t stopFrom_ = std::numeric_limits<std::uint64_t>::max();
     bool stopped_ = false;
 };

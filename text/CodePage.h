@@ -19,8 +19,13 @@ class CodePageCensus {
     void Add(std::string_view bytes) noexcept;
 
     // Counts next's bytes as following this census's. next began at a line
-    // start, so that no byte's neighbours lie across the join.
+    // start, so that no byte's neighbours lie across the join; or at the
+    // last byte this one counted, which waits for none.
     void Merge(const CodePageCensus& next) noexcept;
+
+    // Whether the last byte counted waits for the byte after it to be
+    // judged, as a high byte does.
+    bool Waiting() const noexcept { return pending_; }
 
     // Windows-1252 when no byte lies in 0x80..0x9F, else the page that
     // scores higher; Windows-1252 on a tie.

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -44,6 +45,30 @@ std::string Fixture()
 }
 
 constexpr ReadPlan kOneThread {};
+
+// Each file, whose first one is in code page 850, read by each plan gives
+// what the reading in order gives; so does the first with its reads
+// failing from failAt on, by the first plan.
+void ExpectReadAsInOrder(
+    std::span<const std::string> files, std::initializer_list<ReadPlan> plans, std::uint64_t failAt)
+{
+    TempDir dir;
+    EntryList list;
+    for (const std::string& file : files) {
+        std::string path = dir.Write("list.lst", file);
+        Reading want = ReadByPlan(path, kOneThread, list);
+        ASSERT_EQ(want.page, &file == &files[0] ? CodePage::Cp850 : want.page);
+        for (ReadPlan plan : plans)
+            EXPECT_EQ(Difference(ReadByPlan(path, plan, list), want), "")
+                << plan.threads << " threads, chunks of " << plan.chunkBytes << ", file "
+                << &file - files.data();
+    }
+    std::string path = dir.Write("list.lst", files[0]);
+    HostFileFault failing(path, HostFileFault::ReadFrom { failAt, EIO });
+    Reading want = ReadByPlan(path, kOneThread, list);
+    ASSERT_EQ(want.failure, "I/O error 100");
+    EXPECT_EQ(Difference(ReadByPlan(path, *plans.begin(), list), want), "");
+}
 
 } // namespace
 
@@ -206,68 +231,113 @@ TEST(ChunkedRead, LinesWithoutABlankLineReadTheSameWhenPassed)
     const std::size_t middle = inRecord.size() / 2;
     const std::string files[] = { inRecord, "| kop\r\n" + lines + Record({ Start("Drie") }),
         inRecord.substr(0, middle) + "\x1a" + inRecord.substr(middle) };
-    TempDir dir;
-    EntryList list;
-    for (const std::string& file : files) {
-        std::string path = dir.Write("list.lst", file);
-        Reading want = ReadByPlan(path, kOneThread, list);
-        ASSERT_EQ(want.page, &file == files ? CodePage::Cp850 : want.page);
-        for (ReadPlan plan : { ReadPlan { 4, 1000 }, ReadPlan { 3, 7777 }, ReadPlan { 8, 65536 } })
-            EXPECT_EQ(Difference(ReadByPlan(path, plan, list), want), "")
-                << plan.threads << " threads, chunks of " << plan.chunkBytes << ", file " << &file - files;
-    }
-    std::string path = dir.Write("list.lst", inRecord);
-    HostFileFault failing(path, HostFileFault::ReadFrom { middle, EIO });
-    Reading want = ReadByPlan(path, kOneThread, list);
-    ASSERT_EQ(want.failure, "I/O error 100");
-    EXPECT_EQ(Difference(ReadByPlan(path, { 4, 1000 }, list), want), "");
+    ExpectReadAsInOrder(files, { ReadPlan { 4, 1000 }, ReadPlan { 3, 7777 }, ReadPlan { 8, 65536 } }, middle);
 }
 
-// A scanner told of a stretch of lines without a blank line passes it once
-// past a record's fifth line, and reads what a scanner that reads every
-// line reads: the same records and the same census, DOS words in the lines
-// passed included.
+// A line longer than many chunks, which the scanner that reads it passes
+// past its 255th character where later chunks found no line end: the
+// same entries, and a code page that counts the DOS words it passes
+// against the Windows ones after it, wherever a high byte falls beside a
+// chunk's start; in a record, as a record's first line and outside one,
+// and with a Ctrl-Z in it and a read failing in it.
+TEST(ChunkedRead, ALineLongerThanChunksReadsTheSameWhenPassed)
+{
+    std::string words;
+    while (words.size() < 200000)
+        words += "idee\x89n caf\x82 ";
+    std::string quotes;
+    while (quotes.size() < 200)
+        quotes += "it\x92s \x93ja\x94 ";
+    std::string windows;
+    for (int line = 0; line < 4; ++line)
+        windows += Summary("", quotes) + "\r\n";
+    const std::string inRecord
+        = Start("Een") + "\r\n" + Summary("", words) + "\r\n" + windows + "\r\n" + Record({ Start("Twee") });
+    const std::size_t middle = inRecord.size() / 2;
+    const std::string files[]
+        = { inRecord, Start("Een", words) + "\r\n" + windows + "\r\n" + Record({ Start("Twee") }),
+              "| " + words + "\r\n" + Start("Drie") + "\r\n" + windows + "\r\n",
+              inRecord.substr(0, middle) + "\x1a" + inRecord.substr(middle) };
+    ExpectReadAsInOrder(files,
+        { ReadPlan { 4, 997 }, ReadPlan { 3, 1000 }, ReadPlan { 8, 4099 }, ReadPlan { 2, 65536 } }, middle);
+}
+
+// A scanner told of a stretch that another scanner found passes it where
+// it may, and reads what a scanner that reads every byte reads: the same
+// records and the same census, DOS words in what it passed included. Lines
+// without a blank line are passed past a record's fifth line; bytes
+// without a line end past a line's 255th character, unless the byte
+// before them is a high one, whose judgement looks across the join.
 TEST(ChunkedRead, AScannerPassesTheStretchesItIsTold)
 {
     std::string lines;
     for (int i = 0; i < 3000; ++i)
         lines += Summary("", "regel " + std::to_string(i) + (i % 97 == 50 ? " idee\x89n" : "")) + "\r\n";
-    const std::string bytes = Start("Een") + "\r\n" + lines + "\r\n" + Record({ Start("Twee") });
-    TempDir dir;
-    HostFile host(dir.Write("list.lst", bytes));
-    const std::uint64_t from = bytes.size() / 4, to = bytes.size() * 3 / 4;
-
-    class OneStretch : public BlanklessStretches {
-      public:
-        const BlanklessStretch* From(std::uint64_t offset) const noexcept override
-        {
-            passed = passed || offset == stretch.from;
-            return offset == stretch.from ? &stretch : nullptr;
-        }
-        BlanklessStretch stretch;
-        mutable bool passed = false;
-    } told;
-    ListFile seeking(host);
-    RecordScanner seeker(seeking);
-    ASSERT_FALSE(seeker.SeekChunk(from, to));
-    ASSERT_TRUE(seeker.Blankless());
-    told.stretch = *seeker.Blankless();
-
-    auto read = [&](ListFile& file, const BlanklessStretches* stretches) {
-        RecordScanner scanner(file, stretches);
-        EXPECT_EQ(scanner.SeekChunk(0, UINT64_MAX), 0u);
-        std::vector<TBBS> entries;
-        while (scanner.Next()) {
-            entries.emplace_back();
-            ParseBbsRecord(scanner.Record(), entries.back());
-        }
-        return entries;
+    const std::string blankless = Start("Een") + "\r\n" + lines + "\r\n" + Record({ Start("Twee") });
+    // Between letters, 0xA9 scores for no page, but judged with a letter
+    // on one side only it scores for 850.
+    std::string words;
+    while (words.size() < 200000)
+        words += "idee\x89n caf\x82 xy\xA9zw ";
+    const std::string longLine
+        = Start("Een") + "\r\n" + Summary("", words) + "\r\n\r\n" + Record({ Start("Twee") });
+    // Reads end at each multiple of it, where a stretch without a line end
+    // can begin.
+    constexpr std::uint64_t kGrid = 4096;
+    auto after = [&](char before) {
+        std::uint64_t from = 3 * kGrid;
+        while (longLine[from - 1] != before)
+            from += kGrid;
+        return from;
     };
-    ListFile every(host), passing(host);
-    std::vector<TBBS> want = read(every, nullptr);
-    std::vector<TBBS> got = read(passing, &told);
-    EXPECT_TRUE(told.passed);
-    EXPECT_EQ(Difference({ got, "", CodePage::Windows1252 }, { want, "", CodePage::Windows1252 }), "");
-    EXPECT_TRUE(passing.Census() == every.Census());
-    EXPECT_EQ(every.Census().Decide(), CodePage::Cp850);
+    struct Case {
+        const char* name;
+        const std::string& bytes;
+        std::uint64_t from, to;
+        bool passes;
+    };
+    const Case cases[] = {
+        { "lines without a blank line", blankless, blankless.size() / 4, blankless.size() * 3 / 4, true },
+        { "bytes without a line end", longLine, after(' '), after(' ') + 3 * kGrid, true },
+        { "the same after a high byte", longLine, after('\xA9'), after('\xA9') + 3 * kGrid, false },
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        ASSERT_LT(c.to, c.bytes.size() - 100) << c.name;
+        HostFile host(dir.Write("list.lst", c.bytes));
+        class OneStretch : public KnownStretches {
+          public:
+            const KnownStretch* From(std::uint64_t offset) const noexcept override
+            {
+                passed = passed || offset == stretch.from;
+                return offset == stretch.from ? &stretch : nullptr;
+            }
+            KnownStretch stretch;
+            mutable bool passed = false;
+        } told;
+        ListFile seeking(host, c.bytes.size(), kGrid);
+        RecordScanner seeker(seeking);
+        ASSERT_FALSE(seeker.SeekChunk(c.from, c.to)) << c.name;
+        ASSERT_TRUE(seeker.Known()) << c.name;
+        told.stretch = *seeker.Known();
+
+        auto read = [&](ListFile& file, const KnownStretches* stretches) {
+            RecordScanner scanner(file, stretches);
+            EXPECT_EQ(scanner.SeekChunk(0, UINT64_MAX), 0u);
+            std::vector<TBBS> entries;
+            while (scanner.Next()) {
+                entries.emplace_back();
+                ParseBbsRecord(scanner.Record(), entries.back());
+            }
+            return entries;
+        };
+        ListFile every(host, c.bytes.size(), kGrid), passing(host, c.bytes.size(), kGrid);
+        std::vector<TBBS> want = read(every, nullptr);
+        std::vector<TBBS> got = read(passing, &told);
+        EXPECT_EQ(told.passed, c.passes) << c.name;
+        EXPECT_EQ(Difference({ got, "", CodePage::Windows1252 }, { want, "", CodePage::Windows1252 }), "")
+            << c.name;
+        EXPECT_TRUE(passing.Census() == every.Census()) << c.name;
+        EXPECT_EQ(every.Census().Decide(), CodePage::Cp850) << c.name;
+    }
 }
