@@ -19,21 +19,23 @@ if [ -z "$expected" ] || [ -z "$command" ]; then
 fi
 
 log=$(mktemp)
-trace=$(mktemp)
+trace=$(mktemp -d)
 viewer=
 cleanup() {
     if [ -n "$viewer" ]; then
         kill "$viewer" 2>/dev/null || true
         wait "$viewer" 2>/dev/null || true
     fi
-    rm -f "$log" "$trace"
+    rm -rf "$log" "$trace"
 }
 trap cleanup EXIT
 
 run=()
 if [ -n "$table" ]; then
     # -y names the file behind each descriptor, as the kernel resolved it.
-    run=(strace -f -qq --seccomp-bpf -y -e trace=openat,read,pread64,newfstatat,statx -o "$trace")
+    # A file for each thread: in one file a call that another thread's
+    # call interrupts is split over two lines, which the greps would miss.
+    run=(strace -ff -qq --seccomp-bpf -y -e trace=openat,read,pread64,newfstatat,statx -o "$trace/thread")
 fi
 QT_QPA_PLATFORM=xcb "${run[@]}" "$prefix/bin/$command" 2>"$log" &
 viewer=$!
@@ -65,12 +67,13 @@ wait "$viewer" || true
 viewer=
 beside=$(dirname "$(readlink -f "$prefix/bin/$command")")/Basis.trf
 real=$(readlink -f "$table")
-if ! grep -F "\"$beside\", O_RDONLY" "$trace" | grep -qE ' = [0-9]+<'; then
+calls=$(cat "$trace"/thread.*)
+if ! grep -F "\"$beside\", O_RDONLY" <<<"$calls" | grep -qE ' = [0-9]+<'; then
     echo "the viewer never opened $beside; what it tried:"
-    grep -F Basis.trf "$trace" || true
+    grep -F Basis.trf <<<"$calls" || true
     exit 1
 fi
-if ! grep -E '^[0-9]+ +(read|pread64)\(.* = [1-9][0-9]*$' "$trace" | grep -qF "<$real>, "; then
+if ! grep -E '^(read|pread64)\(.* = [1-9][0-9]*$' <<<"$calls" | grep -qF "<$real>, "; then
     echo "the viewer opened $beside but read nothing of $real"
     exit 1
 fi
