@@ -1,12 +1,7 @@
 #include "EntryStorage.h"
 
+#include "HugeBlock.h"
 #include "PackedEntry.h"
-
-#include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 void EntryStorage::Writer::NextBlock()
 {
@@ -16,7 +11,7 @@ void EntryStorage::Writer::NextBlock()
 
 void EntryStorage::BlockDelete::operator()(unsigned char* block) const noexcept
 {
-    ::operator delete (block, std::align_val_t { kBlockBytes });
+    UnmapHugeBlock(block);
 }
 
 unsigned char* EntryStorage::TakeBlock()
@@ -25,11 +20,7 @@ unsigned char* EntryStorage::TakeBlock()
     if (used_ == blocks_.size()) {
         // Room for it first, so that a failure leaves no block unowned.
         blocks_.reserve(blocks_.size() + 1);
-        blocks_.emplace_back(
-            static_cast<unsigned char*>(::operator new (kBlockBytes, std::align_val_t { kBlockBytes })));
-#if defined(MADV_HUGEPAGE)
-        ::madvise(blocks_.back().get(), kBlockBytes, MADV_HUGEPAGE); // a hint; without it the list is only slower
-#endif
+        blocks_.emplace_back(static_cast<unsigned char*>(MapHugeBlock()));
     }
     return blocks_[used_++].get();
 }

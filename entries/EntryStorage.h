@@ -10,6 +10,7 @@
 // without a list of its own that would have to grow.
 #pragma once
 
+#include "HugeBlock.h"
 #include "PackedEntry.h"
 
 #include <cstddef>
@@ -91,7 +92,7 @@ class EntryStorage {
     // Gives back every block.
     void Clear() noexcept;
 
-    static constexpr std::size_t kBlockBytes = std::size_t { 2 } << 20;
+    static constexpr std::size_t kBlockBytes = kHugeBlockBytes;
 
   private:
     struct BlockDelete {

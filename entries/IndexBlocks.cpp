@@ -1,24 +1,13 @@
 #include "IndexBlocks.h"
 
 #include <algorithm>
-#include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
-namespace {
-
-constexpr std::align_val_t kLargestAlignment { IndexBlocks::kLargestSlab };
-
-} // namespace
 
 void IndexBlocks::SlabDelete::operator()(Address* slab) const noexcept
 {
     if (largest)
-        ::operator delete[](slab, kLargestAlignment);
+        UnmapHugeBlock(slab);
     else
-        ::operator delete[](slab);
+        delete[] slab;
 }
 
 void IndexBlocks::Reserve(std::size_t count)
@@ -31,12 +20,8 @@ void IndexBlocks::Reserve(std::size_t count)
         slabs_.reserve(slabs_.size() + 1);
         blocks_.reserve(std::max(blocks_.size() + blocks, 2 * blocks_.size()));
         std::size_t addresses = blocks * kBlockSize;
-        Address* slab = largest ? new (kLargestAlignment) Address[addresses] : new Address[addresses];
+        Address* slab = largest ? static_cast<Address*>(MapHugeBlock()) : new Address[addresses];
         slabs_.emplace_back(slab, SlabDelete { largest });
-#if defined(MADV_HUGEPAGE)
-        if (largest)
-            ::madvise(slab, kLargestSlab, MADV_HUGEPAGE); // a hint; without it the index is only slower
-#endif
         for (std::size_t block = 0; block < blocks; ++block)
             blocks_.push_back(slab + block * kBlockSize);
     }

@@ -6,6 +6,8 @@
 // takes a slab of one block.
 #pragma once
 
+#include "HugeBlock.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -14,7 +16,7 @@ class IndexBlocks {
   public:
     using Address = const unsigned char*;
     static constexpr std::size_t kBlockSize = 4096; // addresses
-    static constexpr std::size_t kLargestSlab = std::size_t { 2 } << 20; // bytes
+    static constexpr std::size_t kLargestSlab = kHugeBlockBytes;
 
     IndexBlocks() noexcept = default;
     IndexBlocks(const IndexBlocks&) = delete;
@@ -34,7 +36,7 @@ class IndexBlocks {
     static constexpr std::size_t kBlocksPerLargestSlab = kLargestSlab / (kBlockSize * sizeof(Address));
 
     struct SlabDelete {
-        bool largest = false; // aligned to its size
+        bool largest = false; // a huge block
         void operator()(Address* slab) const noexcept;
     };
     using Slab = std::unique_ptr<Address[], SlabDelete>;

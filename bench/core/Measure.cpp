@@ -74,6 +74,14 @@ double ResidentBytes()
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
+double AddressSpaceBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages;
+    return pages * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
 double PeakResidentBytes()
 {
     rusage usage {};

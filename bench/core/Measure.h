@@ -38,6 +38,9 @@ double BestProcessSeconds(
 double ResidentBytes();
 double PeakResidentBytes();
 
+// The bytes of address space this process has mapped now.
+double AddressSpaceBytes();
+
 // The bytes the C library's heap has handed out, mapped blocks included.
 double HeapInUse();
 

@@ -87,12 +87,11 @@ KeptByReading PrintReadingFigures(const BenchRun& run)
 
     SilentObserver window;
     EntryList list;
-    double before = HeapInUse();
+    double before = AddressSpaceBytes();
     ReadBbsList(list, run.list, window);
-    // Mapped blocks count whole: one of 2 MiB aligned to its size maps 2 MiB
-    // more, which takes address space but no memory.
-    std::printf("heap: %.0f bytes per entry of address space, the file %.0f (sizeof(TBBS) = %zu)\n",
-        PerEntry(HeapInUse() - before, kept),
+    // What a limit on the address space (ulimit -v) counts.
+    std::printf("address space: %.0f bytes per entry, the file %.0f (sizeof(TBBS) = %zu)\n",
+        PerEntry(AddressSpaceBytes() - before, kept),
         PerEntry(static_cast<double>(std::filesystem::file_size(run.list)), kept), sizeof(TBBS));
     return kept;
 }

@@ -26,7 +26,8 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-// The entry list's blocks come from here.
+// Objects aligned to cache lines (a reading's list files) come from here;
+// the entry list's blocks are mapped on their own.
 void* operator new(std::size_t size, std::align_val_t alignment)
 {
     TakeFromBudget();
