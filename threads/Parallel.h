@@ -14,9 +14,9 @@
 inline constexpr std::size_t kMaxThreads = 16;
 
 // The threads worth starting for work of the given size when each thread
-// should have at least perThread of it: as many as the machine has cores,
-// at most kMaxThreads, and one for small work, where starting threads
-// costs more than it saves.
+// should have at least perThread of it: as many as the cores the process
+// may run on (taskset can hold it to some), at most kMaxThreads, and one
+// for small work, where starting threads costs more than it saves.
 std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept;
 
 // Starts one of ForEachPart's helper threads; tests give one that fails.

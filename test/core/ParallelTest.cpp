@@ -1,6 +1,7 @@
 #include "threads/Parallel.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <system_error>
 #include <vector>
 
@@ -40,4 +41,26 @@ TEST(Parallel, AHelperThatCannotStartLeavesItsPartsToTheOthers)
             ASSERT_LE(doneBy[part], started) << "part " << part;
         }
     }
+}
+
+// Held to one core, as by taskset, work gets one thread, not one for each
+// core of the machine.
+TEST(Parallel, ThreadsAreCountedOnTheCoresAllowed)
+{
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all)) {
+            CPU_SET(core, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    std::size_t held = ThreadsFor(std::size_t { 1 } << 30, 1);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(held, 1u);
+    EXPECT_EQ(ThreadsFor(std::size_t { 1 } << 30, 1),
+        std::min<std::size_t>(kMaxThreads, static_cast<std::size_t>(CPU_COUNT(&all))));
 }
