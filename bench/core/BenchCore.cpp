@@ -93,6 +93,7 @@ int main(int argc, char** argv)
     KeptByReading kept = PrintReadingFigures(run);
     PrintSelectionFigures(run, kept);
     PrintOddListFigures(run);
+    PrintShapeFigures(run);
     PrintTableFigures(run);
     if (cold)
         PrintColdCacheFigures(run);

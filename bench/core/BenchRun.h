@@ -53,6 +53,8 @@ KeptByReading PrintReadingFigures(const BenchRun& run);
 void PrintSelectionFigures(const BenchRun& run, const KeptByReading& kept);
 // A list of random bytes and one without blank lines, read again.
 void PrintOddListFigures(const BenchRun& run);
+// Every shape of line ends, read again against a list of the same size.
+void PrintShapeFigures(const BenchRun& run);
 // A Basis.trf of short lines.
 void PrintTableFigures(const BenchRun& run);
 // The first reading from a cold page cache against cat, as root only.
