@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include "VectorPath.h"
+#include "WordBytes.h"
 
 #include <bit>
 
@@ -274,14 +275,30 @@ REVEVAD_WIDE unsigned Count(__m256i set) noexcept
     return static_cast<unsigned>(std::popcount(static_cast<std::uint32_t>(_mm256_movemask_epi8(set))));
 }
 
+// Fewer high bytes than this in a block are judged one by one.
+constexpr int kFewHighBytes = 4;
+
 // Adds to score the scores of the 32 bytes at p, whose neighbours p[-1]
 // and p[32] are readable.
 REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexcept
 {
     __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    __m256i high = _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes);
-    if (_mm256_testz_si256(high, high))
+    auto highs = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
+    if (highs == 0)
         return;
+    // A few high bytes, as the accents of a text in a Latin script give,
+    // cost less one by one: the judgement of all 32 pays off for more.
+    if (std::popcount(highs) < kFewHighBytes) {
+        for (; highs != 0; highs &= highs - 1) {
+            auto at = static_cast<std::size_t>(std::countr_zero(highs));
+            unsigned point = kVerdicts.point[p[at] - 0x80][PlaceOf(p[at - 1], p[at + 1])];
+            score.windows += point & 1;
+            score.cp850 += point >> 1;
+            score.anyC1 = score.anyC1 || p[at] <= 0x9F;
+        }
+        return;
+    }
+    __m256i high = _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes);
     __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
     __m256i letterBefore = Letters(before);
     __m256i lowerBefore
@@ -373,6 +390,10 @@ void CodePageCensus::Add(std::string_view piece) noexcept
         at = JudgeBlocks<HighBytesSse2>(bytes, at, size, judge);
 #endif
     at = JudgeBlocks<HighBytesPlain>(bytes, at, size, judge);
+    // The rest eight bytes at a time, so that a short piece costs little.
+    for (; at + 8 <= size; at += 8)
+        for (std::uint64_t high = LoadWord(piece.data() + at) & EachByte(0x80); high != 0; high &= high - 1)
+            JudgeAt(bytes, at + static_cast<std::size_t>(std::countr_zero(high)) / 8, size);
     for (; at < size; ++at)
         if (bytes[at] >= 0x80)
             JudgeAt(bytes, at, size);

@@ -20,7 +20,7 @@ inline std::uint64_t LoadWord(const char* bytes) noexcept
 // One byte value in every byte of a word.
 constexpr std::uint64_t EachByte(unsigned char byte) noexcept
 {
-    return 0x0101010101010101 * byte;
+    return std::uint64_t { 0x0101010101010101 } * byte;
 }
 
 // 0x80 in each byte of word that is zero, and nothing in the others.

@@ -117,16 +117,27 @@ TEST(CodePage, CensusesOfPiecesStartingAtLineStartsMerge)
 }
 
 // Where it can, the census takes 64 bytes at once and judges only the high
-// bytes beside a letter: bytes of every value, and mostly letters and high
-// bytes, counted so count as they do one by one.
+// bytes beside a letter: bytes of every value, mostly letters and high
+// bytes, and letters with a few high bytes, counted so count as they do one
+// by one.
 TEST(CodePage, BlocksCountAsBytesOneByOne)
 {
     std::mt19937 random(5);
     const std::string_view likely = "aAzZmM @`[{\r\n.'\x80\x82\x89\x93\x9F\xA0\xC0\xC9\xDF\xE9\xF7\xFF";
     for (int i = 0; i < 4000; ++i) {
         std::string bytes(random() % 300, ' ');
-        for (char& c : bytes)
-            c = i % 2 == 0 ? likely[random() % likely.size()] : static_cast<char>(random());
+        for (char& c : bytes) {
+            switch (i % 3) {
+            case 0:
+                c = likely[random() % likely.size()];
+                break;
+            case 1:
+                c = static_cast<char>(random());
+                break;
+            default: // letters with a high byte here and there, as in a text
+                c = random() % 16 == 0 ? likely[random() % likely.size()] : likely[random() % 8];
+            }
+        }
         CodePageCensus whole;
         whole.Add(bytes);
         CodePageCensus oneByOne;
