@@ -2,12 +2,16 @@
 #include "ProgramLocaleListing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QSet>
 #include <QSettings>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +31,25 @@ class PatternFileDialog : public QFileDialog {
         // delete, move or make what it lists.
         setOption(ReadOnly);
         setProxyModel(listing_);
-        FitDetailColumns();
+        // Qt sizes the detail view's columns for English samples, too
+        // narrow for a Dutch type or date. Each visit of a folder fits them
+        // once to what they show, as soon as its listing is there; the
+        // user may then drag them as in any file dialog. A fit on every
+        // change would measure the rows again as each batch of a large
+        // folder comes in, and undo what the user dragged.
+        QFileSystemModel* files = listing_->Files();
+        connect(files, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+            loaded_.insert(QDir::cleanPath(folder));
+            if (QDir::cleanPath(folder) == Folder())
+                FitOncePerVisit();
+        });
+        connect(files, &QFileSystemModel::rootPathChanged, this, [this](const QString& folder) {
+            fitted_.clear();
+            // The views take the new folder after this; its rows, known
+            // before, are fitted once they show them.
+            if (loaded_.contains(QDir::cleanPath(folder)))
+                QMetaObject::invokeMethod(this, &PatternFileDialog::FitOncePerVisit, Qt::QueuedConnection);
+        });
     }
 
     void accept() override
@@ -45,20 +67,40 @@ class PatternFileDialog : public QFileDialog {
     }
 
   private:
-    // Qt sizes the detail view's columns for English samples, too narrow
-    // for a Dutch type or date: each column of details takes what it shows
-    // and the names take the rest, however wide the dialog.
+    QString Folder() const { return QDir::cleanPath(listing_->Files()->rootPath()); }
+
+    void FitOncePerVisit()
+    {
+        if (fitted_ == Folder())
+            return;
+        fitted_ = Folder();
+        FitDetailColumns();
+    }
+
+    // Size, type and date as wide as their widest cell or title, the
+    // names the rest of the view.
     void FitDetailColumns()
     {
-        auto* details = findChild<QTreeView*>();
-        if (details == nullptr)
+        auto* tree = findChild<QTreeView*>();
+        if (tree == nullptr)
             return;
-        QHeaderView* header = details->header();
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(ProgramLocaleListing::Name, QHeaderView::Stretch);
+        QHeaderView* header = tree->header();
+        // QTreeView keeps the measure of a column's cells protected.
+        QAbstractItemView* details = tree;
+        int rest = details->viewport()->width();
+        for (int column :
+            { ProgramLocaleListing::Size, ProgramLocaleListing::Type, ProgramLocaleListing::Modified }) {
+            header->resizeSection(
+                column, std::max(header->sectionSizeHint(column), details->sizeHintForColumn(column)));
+            rest -= header->sectionSize(column);
+        }
+        header->resizeSection(ProgramLocaleListing::Name, std::max(rest, header->minimumSectionSize()));
     }
 
     ProgramLocaleListing* listing_;
+    // The folders whose listing has come, and the one fitted in this visit.
+    QSet<QString> loaded_;
+    QString fitted_;
 };
 
 } // namespace

@@ -103,9 +103,11 @@ Details DetailsShown(QFileDialog* dialog, const QStringList& names)
     return shown;
 }
 
+using DialogStep = std::function<void(QFileDialog*)>;
+
 // Bestand > Openen in a fresh viewer: the details of names where goThere
-// leads, at the dialog's first size.
-Details DetailsAfter(const std::function<void(QFileDialog*)>& goThere, const QStringList& names)
+// leads, at the dialog's first size; then what the user does next.
+Details DetailsAfter(const DialogStep& goThere, const QStringList& names, const DialogStep& then = {})
 {
     Viewer viewer;
     Details shown;
@@ -113,6 +115,8 @@ Details DetailsAfter(const std::function<void(QFileDialog*)>& goThere, const QSt
     modals.Expect<QFileDialog>([&](QFileDialog* dialog) {
         goThere(dialog);
         shown = DetailsShown(dialog, names);
+        if (then)
+            then(dialog);
         User::Key(dialog, Qt::Key_Escape);
     });
     if (!viewer.Choose(viewer.Form().Bestand1, viewer.Form().Openen1))
@@ -120,6 +124,19 @@ Details DetailsAfter(const std::function<void(QFileDialog*)>& goThere, const QSt
     else if (!modals.AllAnswered())
         shown.problems = modals.Problems();
     return shown;
+}
+
+// The folder typed as the name, as a user goes there.
+DialogStep TypingFolder(const QString& folder)
+{
+    return [folder](QFileDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+        field->selectAll();
+        QTest::keyClicks(field, folder + "/");
+        if (QApplication::activePopupWidget() != nullptr)
+            User::Key(dialog, Qt::Key_Escape);
+        User::Key(dialog, Qt::Key_Return);
+    };
 }
 
 } // namespace
@@ -130,6 +147,7 @@ class DutchTextsTest : public QObject {
   private slots:
     void fileDialog();
     void fileDialogListing();
+    void fileDialogColumnsResizable();
     void fileDialogDrives();
     void inputDialogsKeepTheirButtons_data();
     void inputDialogsKeepTheirButtons();
@@ -172,16 +190,7 @@ void DutchTextsTest::fileDialogListing()
     QVERIFY(folder.isValid());
     QVERIFY(QFile::copy(SampleFile("QOR01.LST"), folder.filePath("QOR01.LST")));
     QVERIFY(QDir(folder.path()).mkdir("oud"));
-    Details shown = DetailsAfter(
-        [&](QFileDialog* dialog) {
-            auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
-            field->selectAll();
-            QTest::keyClicks(field, folder.path() + "/");
-            if (QApplication::activePopupWidget() != nullptr)
-                User::Key(dialog, Qt::Key_Escape);
-            User::Key(dialog, Qt::Key_Return);
-        },
-        { "QOR01.LST", "oud" });
+    Details shown = DetailsAfter(TypingFolder(folder.path()), { "QOR01.LST", "oud" });
     QVERIFY2(shown.problems.isEmpty(), qPrintable(shown.problems));
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
     auto modified = [&](const QString& name) {
@@ -192,6 +201,35 @@ void DutchTextsTest::fileDialogListing()
         (QStringList { "9,69 KiB", "plattetekst-document", modified("QOR01.LST") }));
     QCOMPARE(shown.rows.value("oud"), (QStringList { "", "Map", modified("oud") }));
     QCOMPARE(shown.cut, QStringList());
+}
+
+// The user drags the type column wider by its edge in the header, as in
+// any file dialog, and the width holds while the folder's listing changes.
+void DutchTextsTest::fileDialogColumnsResizable()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(SampleFile("QOR01.LST"), folder.filePath("QOR01.LST")));
+    int fitted = 0, dragged = 0, afterChange = 0;
+    Details changed;
+    Details shown = DetailsAfter(TypingFolder(folder.path()), { "QOR01.LST" }, [&](QFileDialog* dialog) {
+        QHeaderView* header = dialog->findChild<QTreeView*>("treeView")->header();
+        const int type = 2; // the file-system model's column of types
+        fitted = header->sectionSize(type);
+        const int edge = header->sectionViewportPosition(type) + fitted - 1;
+        const int middle = header->height() / 2;
+        User::Drag(header->viewport(), { edge, middle }, { edge + 40, middle });
+        dragged = header->sectionSize(type);
+        // Another program adds a list to the folder.
+        QFile::copy(SampleFile("QOR01.LST"), folder.filePath("QOR02.LST"));
+        changed = DetailsShown(dialog, { "QOR02.LST" });
+        afterChange = header->sectionSize(type);
+    });
+    QVERIFY2(shown.problems.isEmpty(), qPrintable(shown.problems));
+    QCOMPARE(shown.titles.value(2), "Type");
+    QCOMPARE(dragged, fitted + 40);
+    QCOMPARE(changed.rows.value("QOR02.LST").value(1), "plattetekst-document");
+    QCOMPARE(afterChange, dragged);
 }
 
 // The drives, where the side bar's Computer leads.
