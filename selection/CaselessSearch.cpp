@@ -22,13 +22,14 @@ class Texts {
     {
     }
 
-    // The end of the text that holds the byte at.
+    // The end of the text that holds the byte at, which Text() then tells.
     std::size_t EndOfTextAt(std::size_t at) noexcept
     {
         while (at >= end_)
             end_ += lengths_[++text_];
         return end_;
     }
+    std::size_t Text() const noexcept { return text_; }
 
   private:
     const unsigned char* lengths_;
@@ -93,14 +94,14 @@ std::uint32_t CandidatesSse2(const char* p, const Lead<Characters>& lead) noexce
 // The search past the checks of HoldsIgnoringCase, with the candidates of
 // 16 places found by candidates.
 template <std::size_t Characters, std::uint32_t (*candidates)(const char*, const Lead<Characters>&) noexcept>
-bool Search(
-    const char* bytes, const unsigned char* lengths, std::size_t total, std::string_view capitals) noexcept
+bool Search(const char* bytes, const unsigned char* lengths, std::size_t total, std::string_view capitals,
+    std::size_t passed) noexcept
 {
     const std::size_t length = capitals.size();
     const Lead<Characters> lead(capitals);
     Texts texts(lengths);
     auto holdsAt = [&](std::size_t at) {
-        if (at + length > texts.EndOfTextAt(at))
+        if (at + length > texts.EndOfTextAt(at) || texts.Text() == passed)
             return false;
         std::size_t i = Characters;
         while (i < length && UpperCaseAscii(bytes[at + i]) == capitals[i])
@@ -145,20 +146,20 @@ bool Search(
 
 // The search on the path chosen, led by Characters characters.
 template <std::size_t Characters>
-bool SearchOnPath(
-    const char* bytes, const unsigned char* lengths, std::size_t total, std::string_view capitals) noexcept
+bool SearchOnPath(const char* bytes, const unsigned char* lengths, std::size_t total,
+    std::string_view capitals, std::size_t passed) noexcept
 {
 #if defined(__SSE2__)
     if (ChosenVectorPath() != VectorPath::Plain)
-        return Search<Characters, CandidatesSse2<Characters>>(bytes, lengths, total, capitals);
+        return Search<Characters, CandidatesSse2<Characters>>(bytes, lengths, total, capitals, passed);
 #endif
-    return Search<Characters, CandidatesPlain<Characters>>(bytes, lengths, total, capitals);
+    return Search<Characters, CandidatesPlain<Characters>>(bytes, lengths, total, capitals, passed);
 }
 
 } // namespace
 
-bool HoldsIgnoringCase(
-    const char* bytes, const unsigned char* lengths, std::size_t count, std::string_view capitals) noexcept
+bool HoldsIgnoringCase(const char* bytes, const unsigned char* lengths, std::size_t count,
+    std::string_view capitals, std::size_t passed) noexcept
 {
     // A to z in capitals match nothing; the places are picked by the first
     // two characters, so neither may be one.
@@ -171,6 +172,6 @@ bool HoldsIgnoringCase(
         total += lengths[i];
     if (length > total)
         return false;
-    return length == 1 ? SearchOnPath<1>(bytes, lengths, total, capitals)
-                       : SearchOnPath<2>(bytes, lengths, total, capitals);
+    return length == 1 ? SearchOnPath<1>(bytes, lengths, total, capitals, passed)
+                       : SearchOnPath<2>(bytes, lengths, total, capitals, passed);
 }

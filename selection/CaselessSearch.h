@@ -11,6 +11,8 @@
 // a to z in it are turned into A to Z, as TextPos(capitals,
 // UpperCaseAscii(text)) != 0 for one of them; false for empty capitals,
 // and a to z in capitals never match. One pass over them all costs less
-// than one for each.
+// than one for each. The text at index passed, if one, is passed over: it
+// holds nothing searched for.
+inline constexpr std::size_t kNoTextPassed = ~std::size_t { 0 };
 bool HoldsIgnoringCase(const char* bytes, const unsigned char* lengths, std::size_t count,
-    std::string_view capitals) noexcept;
+    std::string_view capitals, std::size_t passed = kNoTextPassed) noexcept;

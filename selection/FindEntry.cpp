@@ -19,12 +19,12 @@ constexpr std::size_t kLookEvery = 256;
 
 } // namespace
 
-// The name and the phone number follow one another, as do the mail
-// address and the summary lines.
+// The texts searched follow one another but for the speed codes between
+// the phone number and the mail address, which are passed over.
 bool EntryHolds(EntryView entry, std::string_view text) noexcept
 {
-    return HoldsIgnoringCase(entry.TextsFrom(EntryView::kName), entry.LengthsFrom(EntryView::kName), 2, text)
-        || HoldsIgnoringCase(entry.TextsFrom(EntryView::kMail), entry.LengthsFrom(EntryView::kMail), 5, text);
+    return HoldsIgnoringCase(entry.TextsFrom(EntryView::kName), entry.LengthsFrom(EntryView::kName),
+        EntryView::kTexts, text, EntryView::kSpeedCodes);
 }
 
 int FindNextEntry(const EntryList& list, std::string_view text, int current)
@@ -36,7 +36,8 @@ int FindNextEntry(const EntryList& list, std::string_view text, int current)
     // Step k of the search tests the k-th entry after current, round past
     // the last, so that the last step tests current itself.
     std::size_t first = current < 0 ? 0 : (static_cast<std::size_t>(current) + 1) % count;
-    auto indexAt = [&](std::size_t step) { return first + step < count ? first + step : first + step - count; };
+    auto indexAt
+        = [&](std::size_t step) { return first + step < count ? first + step : first + step - count; };
     auto holds = [&](std::size_t step) { return EntryHolds(list.At(indexAt(step)), capitals); };
 
     std::size_t near = std::min(count, kNearEntries);
