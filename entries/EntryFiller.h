@@ -27,6 +27,10 @@ class EntryFiller {
     std::size_t MaxCount() const noexcept { return list_.MaxCount(); }
     EntryStorage::Writer Writer() noexcept { return EntryStorage::Writer(list_.storage_); }
 
+    // Gives back the memory of every entry packed so far, none of which
+    // has been put: for a reading that starts again.
+    void GiveBackEntries() noexcept { list_.DropEntryMemory(); }
+
     void Reserve(std::size_t count) { list_.Reserve(count); }
     std::size_t Room() const noexcept { return list_.Room(); }
     void Put(std::size_t index, const unsigned char* entry) noexcept

@@ -1,5 +1,6 @@
 #include "EntryList.h"
 
+#include "errors/Contract.h"
 #include "errors/Errors.h"
 #include "threads/Parallel.h"
 
@@ -93,6 +94,13 @@ void EntryList::Clear() noexcept
 {
     index_.KeepFirst(0);
     count_ = 0;
+    storage_.Clear();
+    appender_ = EntryStorage::Writer(storage_);
+}
+
+void EntryList::DropEntryMemory() noexcept
+{
+    REVEVAD_EXPECTS(count_ == 0);
     storage_.Clear();
     appender_ = EntryStorage::Writer(storage_);
 }

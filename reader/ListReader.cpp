@@ -72,14 +72,11 @@ class ListReader::Stretches : public KnownStretches {
 };
 
 // Where the list that a reading gives ends: the entries of the first whole
-// chunks, then, when partial, the first inPartial entries of the next one,
-// which one thread reading in order would have read up to the record after
-// them; and how that thread would have failed there.
+// chunks, then those read on from there in order, count in all; and how
+// one thread reading in order would have failed there.
 struct ListReader::Cut {
     std::size_t count = 0;
     std::size_t whole = 0;
-    bool partial = false;
-    std::size_t inPartial = 0;
     bool full = false; // the list had no room for the record after the last
     std::exception_ptr failure;
 
@@ -98,10 +95,8 @@ ListReader::ListReader(const HostFile& file, std::uint64_t size, ReadPlan plan)
     , chunks_(plan.InOrder()
               ? 1
               : static_cast<std::size_t>(std::max<std::uint64_t>(1, (size + plan.chunkBytes - 1) / plan.chunkBytes)))
+    , threads_(std::clamp<std::size_t>(plan.threads, 1, std::min(kMaxThreads, chunks_)))
 {
-    std::size_t threads = std::clamp<std::size_t>(plan.threads, 1, std::min(kMaxThreads, chunks_));
-    for (std::size_t i = 0; i < threads; ++i)
-        threadFiles_.emplace_back(file_, size_, plan.chunkBytes);
 }
 
 std::uint64_t ListReader::ChunkStart(std::size_t chunk) const noexcept
@@ -129,19 +124,36 @@ std::size_t ListReader::RunsAtMost(std::size_t chunk) const noexcept
 void ListReader::ReadInto(EntryList& list)
 {
     EntryFiller filler(list);
-    std::vector<Chunk> chunks(chunks_);
-    for (std::size_t i = 0; i < chunks_; ++i)
-        chunks[i].runs.reserve(RunsAtMost(i));
+    std::vector<Chunk> chunks;
+    std::vector<EntryStorage::Writer> writers;
+    auto prepare = [&] {
+        threadFiles_.clear();
+        for (std::size_t i = 0; i < threads_; ++i)
+            threadFiles_.emplace_back(file_, size_, plan_.chunkBytes);
+        chunks = std::vector<Chunk>(chunks_);
+        for (std::size_t i = 0; i < chunks_; ++i)
+            chunks[i].runs.reserve(RunsAtMost(i));
+        writers.assign(threads_, filler.Writer());
+    };
+    try {
+        prepare();
+    } catch (const std::bad_alloc&) {
+        // The memory of the list read before, kept for this reading to
+        // write into, goes back first.
+        filler.GiveBackEntries();
+        prepare();
+    }
     // Each thread's first block is taken here, before the threads run, so
     // that a thread takes memory while it reads only once it has filled a
-    // block: what a failure to get memory keeps then depends on the file
-    // more than on which thread asked first.
-    std::vector<EntryStorage::Writer> writers(threadFiles_.size(), filler.Writer());
-    for (EntryStorage::Writer& writer : writers)
-        writer.Room();
+    // block; where memory is short, a thread takes its first as it reads.
+    try {
+        for (EntryStorage::Writer& writer : writers)
+            writer.Room();
+    } catch (const std::bad_alloc&) {
+    }
     end_ = chunks_;
     Stretches stretches(*this, chunks);
-    ForEachPart(chunks_, threadFiles_.size(), [&](std::size_t chunk, std::size_t worker) noexcept {
+    ForEachPart(chunks_, threads_, [&](std::size_t chunk, std::size_t worker) noexcept {
         ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
     });
 
@@ -210,16 +222,30 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, Entr
 
 // What one thread reading in order would have kept, made from what the
 // chunks gave, in one step: the whole chunks up to the first that failed
-// or ended the data; ended sooner where the list has no room for their
-// entries, full or with an index that cannot grow, in the chunk that holds
-// the first entry without room; room in the list's index for them; and
-// the census of the bytes that thread would have read, for which a chunk
-// cut inside is read once more, up to the record after the cut.
-ListReader::Cut ListReader::KeepAsInOrder(
-    EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches)
+// or ended the data, as far as the list has room for their entries; and
+// the census of the bytes that thread would have read. Where the list is
+// full first, that thread's reading goes on in order from the chunk it
+// fills up in. Where memory runs out first, for an entry or for the
+// index, every entry's memory goes back and that thread's reading starts
+// again: the threads' blocks, each partly filled, hold the room it would
+// fill up, and hold it from the index. With one thread, memory ran out as
+// it runs out in order.
+ListReader::Cut ListReader::KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks,
+    const Stretches& stretches)
 {
     Cut cut;
-    for (const Chunk& chunk : chunks) {
+    std::optional<std::size_t> goOnFrom;
+    bool again = false;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const Chunk& chunk = chunks[i];
+        if (cut.count + chunk.count > filler.MaxCount()) {
+            goOnFrom = i;
+            break;
+        }
+        if (OutOfMemory(chunk) && threads_ > 1) {
+            again = true;
+            break;
+        }
         ++cut.whole;
         cut.count += chunk.count;
         if (chunk.failure || chunk.endsData) {
@@ -227,66 +253,74 @@ ListReader::Cut ListReader::KeepAsInOrder(
             break;
         }
     }
-    if (cut.count > filler.MaxCount()) {
-        cut = CutBefore(chunks, filler.MaxCount());
-        cut.full = true;
-    }
     try {
         filler.Reserve(cut.count);
     } catch (const std::bad_alloc&) {
-        cut = CutBefore(chunks, filler.Room());
-        cut.failure = std::current_exception();
+        again = true;
+    }
+    if (again) {
+        filler.GiveBackEntries();
+        cut = Cut();
     }
     census_ = CodePageCensus();
     for (std::size_t chunk = 0; chunk < cut.whole; ++chunk)
         census_.Merge(chunks[chunk].census);
-    if (cut.partial)
-        census_.Merge(CensusUpToCut(chunks[cut.whole], cut, stretches));
+    if (again)
+        GoOnInOrder(filler, 0, stretches, cut);
+    else if (goOnFrom) {
+        // A chunk with entries, so with a start.
+        REVEVAD_EXPECTS(chunks[*goOnFrom].begin.has_value());
+        GoOnInOrder(filler, *chunks[*goOnFrom].begin, stretches, cut);
+    }
     return cut;
 }
 
-// The cut before the entry at index count, which the chunks hold.
-ListReader::Cut ListReader::CutBefore(const std::vector<Chunk>& chunks, std::size_t count)
+bool ListReader::OutOfMemory(const Chunk& chunk) noexcept
 {
-    Cut cut;
-    cut.count = count;
-    for (std::size_t before = 0;; before += chunks[cut.whole++].count) {
-        REVEVAD_EXPECTS(cut.whole < chunks.size());
-        if (before + chunks[cut.whole].count > count) {
-            cut.partial = true;
-            cut.inPartial = count - before;
-            return cut;
-        }
+    try {
+        if (chunk.failure)
+            std::rethrow_exception(chunk.failure);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
     }
+    return false;
 }
 
-// The census of the bytes of chunk, cut inside, that one thread would have
-// read up to the cut: up to the end of the record after it.
-CodePageCensus ListReader::CensusUpToCut(const Chunk& chunk, const Cut& cut, const Stretches& stretches)
+// Reads on in order from begin, the start of a chunk, after the cut.count
+// entries kept, for as long as the list and the memory have room.
+void ListReader::GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut)
 {
-    REVEVAD_EXPECTS(cut.partial && cut.inPartial < chunk.count && chunk.begin);
+    REVEVAD_EXPECTS(cut.count <= filler.Room() && !cut.failure);
     ListFile& file = threadFiles_.front();
     RecordScanner scanner(file, &stretches);
-    scanner.StartChunk(*chunk.begin, ChunkEnd(cut.whole));
+    scanner.StartChunk(begin, kNoEnd);
+    EntryStorage::Writer writer = filler.Writer();
     try {
-        for (std::size_t record = 0; record <= cut.inPartial && scanner.Next(); ++record)
-            ;
-    } catch (const EInOutError&) {
-        // It read before; what it read now counts.
+        while (scanner.Next()) {
+            if (cut.count == filler.MaxCount()) {
+                cut.full = true;
+                break;
+            }
+            filler.Reserve(cut.count + 1);
+            unsigned char* room = writer.Room();
+            filler.Put(cut.count++, writer.Keep(PackRecord(scanner.Record(), room)));
+        }
+    } catch (...) {
+        cut.failure = std::current_exception();
     }
-    return file.Census();
+    census_.Merge(file.Census());
 }
 
+// Puts the entries of the whole chunks of cut into the list's index.
 void ListReader::PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut)
 {
-    std::size_t parts = cut.whole + (cut.partial ? 1 : 0);
-    for (std::size_t chunk = 1; chunk < parts; ++chunk)
+    for (std::size_t chunk = 1; chunk < cut.whole; ++chunk)
         chunks[chunk].first = chunks[chunk - 1].first + chunks[chunk - 1].count;
-    ForEachPart(parts, threadFiles_.size(), [&](std::size_t chunk, std::size_t) noexcept {
+    ForEachPart(cut.whole, threads_, [&](std::size_t chunk, std::size_t) noexcept {
         std::size_t index = chunks[chunk].first;
-        std::size_t end = chunk < cut.whole ? index + chunks[chunk].count : cut.count;
         for (const EntryStorage::Run& run : chunks[chunk].runs)
-            for (std::size_t i = 0; i < run.count && index < end; ++i)
+            for (std::size_t i = 0; i < run.count; ++i)
                 filler.Put(index++, run[i]);
     });
 }

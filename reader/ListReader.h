@@ -26,12 +26,14 @@
 
 class ListReader {
   public:
-    // Takes the memory that reading file, of size bytes as far as is
-    // known, needs; file must outlive this.
+    // Reads file, of size bytes as far as is known, by plan; file must
+    // outlive this.
     ListReader(const HostFile& file, std::uint64_t size, ReadPlan plan);
 
     // Reads the file's records into list, which is empty; throws as
-    // ReadBbsList does, the records before the failure kept.
+    // ReadBbsList does, the records before the failure kept. Where the
+    // memory a reading needs before it starts cannot be had, the memory
+    // the list kept of its entries before goes back first.
     void ReadInto(EntryList& list);
 
     // The census of the bytes read, as one thread reading in order would
@@ -49,14 +51,15 @@ class ListReader {
     void ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, EntryStorage::Writer& writer,
         Stretches& stretches) noexcept;
     Cut KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches);
-    static Cut CutBefore(const std::vector<Chunk>& chunks, std::size_t count);
-    CodePageCensus CensusUpToCut(const Chunk& chunk, const Cut& cut, const Stretches& stretches);
+    static bool OutOfMemory(const Chunk& chunk) noexcept;
+    void GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut);
     void PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut);
 
     const HostFile& file_;
     std::uint64_t size_;
     ReadPlan plan_;
     std::size_t chunks_;
+    std::size_t threads_;
     // One for each thread, each with a buffer of its own; a deque, as a
     // ListFile holds views of its buffer.
     std::deque<ListFile> threadFiles_;

@@ -4,14 +4,18 @@
 // and dialogs, and tells on its output what it showed. The limits come
 // from what a child without a limit took and from the children's answers:
 // from the size at which the window had started, with the room it holds
-// for itself, up to the least at which the whole list fits. Opening the
-// list gives the whole list, or "Out of memory." with the entries read
-// before kept, shown and counted; a Basis.trf too large for the limit
-// gives the message, then the window with the lines read; and at every
-// limit the program goes on.
+// for itself, up to the most a child without a limit took. Opening a list
+// of 200,000 entries and one of 2,000,000 gives the whole list, or "Out of
+// memory." with the first entries of the list kept, shown and counted: as
+// many as a reading in order keeps, near what the limit holds at the whole
+// list's cost per entry, never fewer under a higher limit, and as many
+// again when the list is opened a second time. A Basis.trf too large for
+// the limit gives the message, then the window with the lines read; and at
+// every limit the program goes on.
 #include "QtTestMain.h"
 #include "Viewer.h"
 #include "bench/core/SyntheticList.h"
+#include "entries/EntryStorage.h"
 #include "platform/CodePageText.h"
 #include "platform/WindowRoom.h"
 #include "reader/BbsReader.h"
@@ -28,15 +32,27 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 
 namespace {
 
-constexpr int kEntries = 200'000;
+// The list that the start-up's limits are found with.
+constexpr int kStartEntries = 200'000;
 // Empty lines after one area line: far more than the limits leave room for.
 constexpr qsizetype kTableBytes = qsizetype { 64 } << 20;
 constexpr std::size_t kMiB = std::size_t { 1 } << 20;
 constexpr int kChildSeconds = 60;
+// Of what a limit holds at the whole list's cost per entry, what an
+// opening keeps at least (a reading that kept only the entries before its
+// first chunk that ran out kept a tenth to a half), from halfway up to the
+// whole list's cost: below, the reading's own memory (its threads' stacks
+// and buffers, a block each) weighs more than the list's.
+constexpr double kLeastShareKept = 0.8;
+// What a second opening may keep fewer than the first: two blocks of
+// entries, packed in at least 100 bytes each. The memory that the window
+// and the heap keep between openings varies by a block or two from run to
+// run: in repeated runs the first opening under one limit kept a block
+// more or fewer.
+constexpr int kBlocksOfEntries = int(2 * EntryStorage::kBlockBytes / 100);
 
 // A figure of /proc/self/status ("VmSize:", "VmPeak:"), in bytes.
 std::size_t AddressSpace(const char* field)
@@ -50,12 +66,16 @@ std::size_t AddressSpace(const char* field)
     return 0;
 }
 
-QByteArray NamesDigest(int count, const std::function<QString(int)>& name)
+// The names of the first count entries, as their bytes: without a text
+// made for each, which would leave the window's heap larger for the
+// opening after.
+QByteArray NamesDigest(const EntryList& entries, int count)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (int row = 0; row < count; ++row) {
-        QString text = name(row) + u'\n';
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        std::string_view name = entries.Text(row);
+        hash.addData(QByteArrayView(name.data(), qsizetype(name.size())));
+        hash.addData(QByteArrayView("\n", 1));
     }
     return hash.result().toHex();
 }
@@ -111,19 +131,21 @@ void GoOn(Viewer& viewer)
     Tell("closed", viewer.Form().isVisible() ? QStringLiteral("no") : QStringLiteral("yes"));
 }
 
-// Starts with the sample Basis.trf and opens list.
+// Starts with the sample Basis.trf and opens list, then once more.
 int ChildOpens(const QString& list)
 {
     Viewer viewer;
     Tell("started", QString::number(AddressSpace("VmSize:")));
-    TellOpening(viewer, list, QString());
-    Tell("peak", QString::number(AddressSpace("VmPeak:")));
-    QAbstractItemModel* model = viewer.Form().ListBox1->model();
-    int rows = Rows(viewer);
-    Tell("names", NamesDigest(rows, [model](int row) { return model->index(row, 0).data().toString(); }));
-    if (rows > 0) {
-        viewer.ClickEntry(rows - 1);
-        Tell("phone", viewer.Details().first());
+    for (const QString& prefix : { QString(), QStringLiteral("again ") }) {
+        TellOpening(viewer, list, prefix);
+        if (prefix.isEmpty())
+            Tell("peak", QString::number(AddressSpace("VmPeak:")));
+        int rows = Rows(viewer);
+        Tell(qPrintable(prefix + "names"), NamesDigest(viewer.Form().Entries(), rows));
+        if (rows > 0) {
+            viewer.ClickEntry(rows - 1);
+            Tell(qPrintable(prefix + "phone"), viewer.Details().first());
+        }
     }
     GoOn(viewer);
     return 0;
@@ -185,7 +207,8 @@ Told RunChild(const QStringList& arguments, std::size_t limit)
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         qsizetype equals = line.indexOf('=');
         if (equals > 0)
-            told.values.insert(QString::fromLocal8Bit(line.left(equals)), QString::fromLocal8Bit(line.mid(equals + 1)));
+            told.values.insert(
+                QString::fromLocal8Bit(line.left(equals)), QString::fromLocal8Bit(line.mid(equals + 1)));
     }
     return told;
 }
@@ -224,99 +247,152 @@ QString GoneOnProblem(const Told& told)
 
 } // namespace
 
+// A list, read by the test itself, and what a child without a limit took
+// for it.
+class TestList {
+  public:
+    TestList(const QString& path, int entries)
+        : path_(path)
+    {
+        made = WriteBytes(QFile::encodeName(path).toStdString(), SyntheticList(std::size_t(entries)));
+        SilentObserver observer;
+        ReadBbsList(entries_, QFile::encodeName(path).toStdString(), observer);
+        made = made && entries_.Count() == entries;
+    }
+
+    const QString& Path() const { return path_; }
+    int Count() const { return entries_.Count(); }
+    QString Phone(int row) const { return u' ' + ToScreen(entries_.Entry(row).Phone, entries_.Page()); }
+
+    // What is wrong with what the child told of one opening of the list.
+    QString OpeningProblem(const Told& told, const QString& prefix, bool whole) const
+    {
+        if (QString problem = ::OpeningProblem(told, prefix, Count()); !problem.isEmpty())
+            return problem;
+        auto value = [&](const char* key) { return told.values.value(prefix + QLatin1String(key)); };
+        int rows = value("rows").toInt();
+        if (whole && rows != Count())
+            return QStringLiteral("%1%2 entries of %3 where the whole list fits")
+                .arg(prefix)
+                .arg(rows)
+                .arg(Count());
+        if (value("names") != NamesDigest(entries_, rows))
+            return QStringLiteral("%1the %2 entries shown are not the first of the list")
+                .arg(prefix)
+                .arg(rows);
+        if (rows > 0 && value("phone") != Phone(rows - 1))
+            return QStringLiteral("%1the last entry's phone shows as \"%2\"").arg(prefix, value("phone"));
+        return {};
+    }
+
+    // What is wrong with what the child told of opening the list twice and
+    // going on.
+    QString Problem(const Told& told, bool whole) const
+    {
+        if (!told.ended.isEmpty())
+            return told.ended;
+        if (QString problem = OpeningProblem(told, QString(), whole); !problem.isEmpty())
+            return problem;
+        // The same entries again cost no second digest.
+        if (told["again names"] != told["names"] || told["again rows"] != told["rows"])
+            if (QString problem = OpeningProblem(told, QStringLiteral("again "), whole); !problem.isEmpty())
+                return problem;
+        if (told.Number("again rows") < told.Number("rows") - kBlocksOfEntries)
+            return QStringLiteral("%1 entries kept opening it again, %2 the first time")
+                .arg(told["again rows"], told["rows"]);
+        return GoneOnProblem(told);
+    }
+
+    bool made = false; // written and read whole
+
+  private:
+    QString path_;
+    EntryList entries_;
+};
+
 class OutOfMemoryTest : public QObject {
     Q_OBJECT
 
   private slots:
     void initTestCase();
+    void openingAList_data();
     void openingAList();
     void areaTableAtStartUp();
 
   private:
-    QString Shown(int row) const { return ToScreen(entries_.Text(row), entries_.Page()); }
-    // What is wrong with what the child told of opening the list.
-    QString ListProblem(const Told& told, bool whole) const;
-
     QTemporaryDir dir_;
-    QString list_;
-    EntryList entries_;
     std::size_t started_ = 0; // the size of a child whose window has started
-    std::size_t peak_ = 0; // the most a child without a limit took for the whole list
 };
-
-QString OutOfMemoryTest::ListProblem(const Told& told, bool whole) const
-{
-    if (!told.ended.isEmpty())
-        return told.ended;
-    if (QString problem = OpeningProblem(told, QString(), kEntries); !problem.isEmpty())
-        return problem;
-    int rows = told.Number("rows");
-    if (whole && rows != kEntries)
-        return QStringLiteral("%1 entries of %2 where the whole list fits").arg(rows).arg(kEntries);
-    if (told["names"] != NamesDigest(rows, [this](int row) { return Shown(row); }))
-        return QStringLiteral("the %1 entries shown are not the first of the list").arg(rows);
-    if (rows > 0 && told["phone"] != u' ' + ToScreen(entries_.Entry(rows - 1).Phone, entries_.Page()))
-        return QStringLiteral("the last entry's phone shows as \"%1\"").arg(told["phone"]);
-    return GoneOnProblem(told);
-}
 
 void OutOfMemoryTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display: run it through on-x-display.sh");
     QVERIFY(dir_.isValid());
-    list_ = dir_.filePath(QStringLiteral("LIJST.LST"));
-    QVERIFY(WriteBytes(QFile::encodeName(list_).toStdString(), SyntheticList(kEntries)));
-    SilentObserver observer;
-    ReadBbsList(entries_, QFile::encodeName(list_).toStdString(), observer);
-    QCOMPARE(entries_.Count(), kEntries);
-
-    Told told = RunChild({ QStringLiteral("--open"), list_ }, 0);
-    QString problem = ListProblem(told, true);
+    TestList list(dir_.filePath(QStringLiteral("START.LST")), kStartEntries);
+    QVERIFY(list.made);
+    Told told = RunChild({ QStringLiteral("--open"), list.Path() }, 0);
+    QString problem = list.Problem(told, true);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("without a limit: ") + problem));
     started_ = told["started"].toULongLong();
-    peak_ = told["peak"].toULongLong();
-    QVERIFY(started_ > 0 && peak_ > started_ + CoreWork::kWindowRoom);
-    qInfo("without a limit the window started at %zu MiB; the whole list took it to %zu MiB", started_ / kMiB,
-        peak_ / kMiB);
+    QVERIFY(started_ > 0);
+    qInfo("without a limit the window started at %zu MiB", started_ / kMiB);
 }
 
-// Where the whole list begins to fit, found by halving between the
-// window's start with its room, where none of it does, and the most a
-// child without a limit took; then limits evenly below it, and closely
-// below it, where the list's last memory cannot be had. What a reading
-// takes varies by a few blocks of entries from run to run (which thread
-// reads which part), so only well above that most must the whole list fit.
+void OutOfMemoryTest::openingAList_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("200,000 entries") << 200'000;
+    QTest::newRow("2,000,000 entries") << 2'000'000;
+}
+
+// Limits evenly spaced from the window's start with its room, where none
+// of the list fits, up to the most a child without a limit took for the
+// whole list, and one well above that, where the whole list must fit.
 void OutOfMemoryTest::openingAList()
 {
+    QFETCH(int, entries);
+    TestList list(dir_.filePath(QStringLiteral("LIJST.LST")), entries);
+    QVERIFY(list.made);
+    Told unlimited = RunChild({ QStringLiteral("--open"), list.Path() }, 0);
+    QString problem = list.Problem(unlimited, true);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("without a limit: ") + problem));
+    std::size_t peak = unlimited["peak"].toULongLong();
+    std::size_t lowest = started_ + CoreWork::kWindowRoom;
+    QVERIFY(peak > lowest);
+    qInfo("without a limit the whole list took the window to %zu MiB", peak / kMiB);
+
     QStringList problems;
     int partial = 0;
-    // Whether the child showed the whole list.
-    auto open = [&](std::size_t limit, bool whole) {
-        Told told = RunChild({ QStringLiteral("--open"), list_ }, limit);
-        QString problem = ListProblem(told, whole);
+    int keptBelow = 0;
+    constexpr std::size_t kSteps = 6;
+    for (std::size_t step = 0; step <= kSteps; ++step) {
+        bool whole = step == kSteps;
+        std::size_t limit = whole ? peak + CoreWork::kWindowRoom : lowest + (peak - lowest) * step / kSteps;
+        Told told = RunChild({ QStringLiteral("--open"), list.Path() }, limit);
+        int rows = told.Number("rows");
+        // What the limit holds at the whole list's cost per entry.
+        int holds = int(
+            std::min<double>(entries, double(entries) * double(limit - lowest) / double(peak - lowest)));
+        QString problem = list.Problem(told, whole);
+        if (problem.isEmpty() && rows < keptBelow)
+            problem = QStringLiteral("%1 entries kept, %2 under a lower limit").arg(rows).arg(keptBelow);
+        if (problem.isEmpty() && 2 * step >= kSteps && rows < kLeastShareKept * holds)
+            problem = QStringLiteral("%1 entries kept of the %2 the limit holds").arg(rows).arg(holds);
+        keptBelow = std::max(keptBelow, rows);
         qInfo("limit %7.1f MiB: %s", double(limit) / kMiB,
             qPrintable(!problem.isEmpty() ? QStringLiteral("FAILED: ") + problem
                     : told["box"].isEmpty()
-                    ? QStringLiteral("the whole list")
-                    : QStringLiteral("\"%1\", %2 entries kept; then the sample list: %3")
-                          .arg(told["box"], told["rows"], told["sample rows"])));
+                    ? QStringLiteral("the whole list, and again")
+                    : QStringLiteral(
+                        "\"%1\", %2 entries kept (the limit holds %3), %4 again; then the sample "
+                        "list: %5")
+                          .arg(told["box"], told["rows"])
+                          .arg(holds)
+                          .arg(told["again rows"], told["sample rows"])));
         if (!problem.isEmpty())
             problems << QStringLiteral("%1 MiB: %2").arg(double(limit) / kMiB, 0, 'f', 1).arg(problem);
-        partial += told["box"] == "Out of memory." && told.Number("rows") > 0 ? 1 : 0;
-        return problem.isEmpty() && told["box"].isEmpty();
-    };
-    std::size_t lowest = started_ + CoreWork::kWindowRoom;
-    std::size_t fits = peak_;
-    for (std::size_t below = lowest; fits - below > kMiB;) {
-        std::size_t middle = below + (fits - below) / 2;
-        (open(middle, false) ? fits : below) = middle;
+        partial += told["box"] == "Out of memory." && rows > 0 ? 1 : 0;
     }
-    constexpr std::size_t kSteps = 12;
-    for (std::size_t step = 0; step < kSteps; ++step)
-        open(lowest + (fits - lowest) * step / kSteps, false);
-    for (std::size_t quarters = 1; quarters <= 4; ++quarters)
-        open(fits - quarters * kMiB / 4, false);
-    open(peak_ + CoreWork::kWindowRoom, true);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     QVERIFY2(partial > 0, "no limit ran out of memory part way through the list");
 }
@@ -328,7 +404,8 @@ void OutOfMemoryTest::areaTableAtStartUp()
 {
     QFile table(Viewer::AreaTablePath());
     QVERIFY(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(table.write("070 070 071 079\r\n") > 0 && table.write(QByteArray(kTableBytes, '\n')) == kTableBytes);
+    QVERIFY(
+        table.write("070 070 071 079\r\n") > 0 && table.write(QByteArray(kTableBytes, '\n')) == kTableBytes);
     table.close();
 
     QStringList problems;
@@ -341,7 +418,8 @@ void OutOfMemoryTest::areaTableAtStartUp()
         if (problem.isEmpty() && (told["active"] != "yes" || told["status"] != CountStatus(0)))
             problem = QStringLiteral("window active: %1, status \"%2\"").arg(told["active"], told["status"]);
         if (problem.isEmpty()
-            && (told.Number("lines") < 1 || told.Number("lines") > kTableBytes || told["070"] != "070 070 071 079"))
+            && (told.Number("lines") < 1 || told.Number("lines") > kTableBytes
+                || told["070"] != "070 070 071 079"))
             problem = QStringLiteral("%1 lines kept, of 070 \"%2\"").arg(told["lines"], told["070"]);
         if (problem.isEmpty())
             problem = GoneOnProblem(told);
