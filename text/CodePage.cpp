@@ -290,11 +290,12 @@ REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexc
     // cost less one by one: the judgement of all 32 pays off for more.
     if (std::popcount(highs) < kFewHighBytes) {
         for (; highs != 0; highs &= highs - 1) {
-            auto at = static_cast<std::size_t>(std::countr_zero(highs));
-            unsigned point = kVerdicts.point[p[at] - 0x80][PlaceOf(p[at - 1], p[at + 1])];
+            // The byte's own address first: at - 1 wraps round at the first.
+            const unsigned char* byte = p + std::countr_zero(highs);
+            unsigned point = kVerdicts.point[*byte - 0x80][PlaceOf(byte[-1], byte[1])];
             score.windows += point & 1;
             score.cp850 += point >> 1;
-            score.anyC1 = score.anyC1 || p[at] <= 0x9F;
+            score.anyC1 = score.anyC1 || *byte <= 0x9F;
         }
         return;
     }
