@@ -3,6 +3,7 @@
 // it again when a command ends, its dialogs answered, given up or ending
 // in an error box; a click on a value panel never takes it.
 #include "QtTestMain.h"
+#include "SettledActivation.h"
 #include "UserInput.h"
 #include "Viewer.h"
 #include "ui/Qorunit1.h"
@@ -69,6 +70,8 @@ void FocusTest::aMenuThenTheList()
     }
     QCOMPARE(viewer.Names().size(), 41);
     QTRY_COMPARE(QApplication::focusWidget(), form.ListBox1);
+    QVERIFY(WaitForSettledActivation(&form));
+    QCOMPARE(QApplication::focusWidget(), form.ListBox1);
     viewer.Key(Qt::Key_Down);
     QCOMPARE(form.ListBox1->ItemIndex(), 1);
     QCOMPARE(viewer.Details().first(), " 071-5123456");
@@ -145,6 +148,9 @@ void FocusTest::afterEveryCommand()
         QVERIFY2(
             modals.AllAnswered(), qPrintable(QStringLiteral("%1: %2").arg(step.name, modals.Problems())));
         QTRY_VERIFY2(QApplication::focusWidget() == form.ListBox1, step.name);
+        // And there they stay once the window manager has done its part.
+        QVERIFY2(WaitForSettledActivation(&form), step.name);
+        QVERIFY2(QApplication::focusWidget() == form.ListBox1, step.name);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Viewer.h"
 
+#include "SettledActivation.h"
 #include "UserInput.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
@@ -44,7 +45,7 @@ void Viewer::Start()
     modelTester_ = std::make_unique<QAbstractItemModelTester>(
         Form().ListBox1->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     MainForm->show();
-    if (!QTest::qWaitForWindowActive(MainForm))
+    if (!WaitForSettledActivation(MainForm))
         QTest::qFail("the main window never became active", __FILE__, __LINE__);
 }
 

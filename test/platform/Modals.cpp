@@ -1,4 +1,5 @@
 #include "Modals.h"
+#include "SettledActivation.h"
 
 #include <QDialog>
 #include <QTest>
@@ -59,12 +60,17 @@ void Modals::Poll()
     QPointer<QWidget> answered = modal;
     if (!QTest::qWaitForWindowExposed(modal))
         problems_ << QStringLiteral("%1 never shown").arg(QLatin1String(next.className));
-    // Keys go to the active window: on a loaded machine the window manager
-    // may give the new window the keyboard only a moment after it shows.
-    // Without a window manager no window becomes active; the wait then
-    // ends with its timeout and the answer goes ahead.
-    if (answered && !answered->isActiveWindow())
-        (void)QTest::qWaitForWindowActive(modal, 2000);
+    // A user's keys reach a window once it has the display's keyboard; a
+    // test hands its keys to the window itself. On X, Qt calls a modal
+    // window active as soon as it asks the window manager for the
+    // keyboard, which a loaded manager gives later. Answered and closed
+    // before that, the window leaves Qt with no window active while the
+    // keyboard is still the window beneath's (Qt's focus out of the
+    // closed window is never followed by a focus in), its shortcuts dead.
+    // Without a window manager the wait ends once the window is active,
+    // or with its timeout, and the answer goes ahead.
+    if (answered)
+        (void)WaitForSettledActivation(modal);
     if (answered)
         next.answer(modal);
     if (answered && answered->isVisible()) {
