@@ -1,53 +1,121 @@
 #include "BreakBuffer.h"
 
-#include "errors/Contract.h"
 #include "errors/Errors.h"
+#include "text/VectorPath.h"
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-// The break bits of the 64 bytes at p.
-std::uint64_t BreakBits(const char* p) noexcept
-{
-    constexpr char kCR = BreakBuffer::kCR, kLF = BreakBuffer::kLF, kCtrlZ = BreakBuffer::kCtrlZ;
-#if defined(__SSE2__)
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCR)),
-                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kLF))),
-            _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCtrlZ)));
-        bits |= std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(hits)) } << (16 * i);
+constexpr char kCR = BreakBuffer::kCR, kLF = BreakBuffer::kLF, kCtrlZ = BreakBuffer::kCtrlZ;
+
+// The line ends of the bytes from at on, Lanes::kBytes of them, one bit
+// for each; the byte before at can be read. A line ends at a CR, at an LF
+// that follows no CR (one that follows a CR belongs to the CR's end) and
+// at a Ctrl-Z. Byte by byte, or 16 or 32 bytes at a time.
+struct PlainLanes {
+    static constexpr std::size_t kBytes = 64;
+    static std::uint64_t Ends(const char* at) noexcept
+    {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < kBytes; ++i, ++at)
+            bits |= std::uint64_t { *at == kCR || *at == kCtrlZ || (*at == kLF && at[-1] != kCR) } << i;
+        return bits;
     }
-    return bits;
-#else
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 64; ++i)
-        bits |= std::uint64_t { p[i] == kCR || p[i] == kLF || p[i] == kCtrlZ } << i;
-    return bits;
+};
+
+#if defined(__SSE2__)
+struct Sse2Lanes {
+    static constexpr std::size_t kBytes = 16;
+    static std::uint64_t Ends(const char* at) noexcept
+    {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+        __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCR)),
+                                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCtrlZ))),
+            _mm_andnot_si128(
+                _mm_cmpeq_epi8(before, _mm_set1_epi8(kCR)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kLF))));
+        return static_cast<std::uint16_t>(_mm_movemask_epi8(found));
+    }
+};
 #endif
+
+#if defined(__x86_64__)
+// Not inlined but into FindEndsAvx2, so that no AVX2 instruction runs
+// elsewhere.
+struct Avx2Lanes {
+    static constexpr std::size_t kBytes = 32;
+    [[gnu::target("avx2")]] static std::uint64_t Ends(const char* at) noexcept
+    {
+        __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1));
+        __m256i found = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCR)),
+                                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCtrlZ))),
+            _mm256_andnot_si256(_mm256_cmpeq_epi8(before, _mm256_set1_epi8(kCR)),
+                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kLF))));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+    }
+};
+#endif
+
+// The line ends of words words of 64 bytes from p on, into ends.
+template <class Lanes> void FindEndsIn(const char* p, std::size_t words, std::uint64_t* ends) noexcept
+{
+    for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < 64 / Lanes::kBytes; ++i)
+            bits |= Lanes::Ends(p + 64 * w + Lanes::kBytes * i) << (Lanes::kBytes * i);
+        ends[w] = bits;
+    }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::flatten]] void FindEndsAvx2(
+    const char* p, std::size_t words, std::uint64_t* ends) noexcept
+{
+    FindEndsIn<Avx2Lanes>(p, words, ends);
+}
+#endif
+
+void FindEnds(const char* p, std::size_t words, std::uint64_t* ends) noexcept
+{
+    switch (ChosenVectorPath()) {
+#if defined(__x86_64__)
+    case VectorPath::Avx2:
+        return FindEndsAvx2(p, words, ends);
+#endif
+#if defined(__SSE2__)
+    case VectorPath::Sse2:
+        return FindEndsIn<Sse2Lanes>(p, words, ends);
+#endif
+    default:
+        return FindEndsIn<PlainLanes>(p, words, ends);
+    }
 }
 
 } // namespace
 
 BreakBuffer::BreakBuffer(std::size_t capacity)
     : capacity_(capacity)
-    , bytes_(std::make_unique_for_overwrite<char[]>(capacity + kSlack))
-    , breaks_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
-    , end_(bytes_.get())
+    , bytes_(std::make_unique_for_overwrite<char[]>(kFront + capacity + kSlack))
+    , ends_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
+    , end_(Begin())
 {
     REVEVAD_EXPECTS(capacity % 64 == 0 && capacity >= 64);
-    std::memset(bytes_.get() + capacity_, 0, kSlack);
+    std::memset(bytes_.get(), 0, kFront);
+    std::memset(bytes_.get() + kFront + capacity_, 0, kSlack);
 }
 
 void BreakBuffer::EmptyAt(std::uint64_t offset) noexcept
 {
     end_ = Begin();
+    words_ = 0;
     offset_ = offset;
     ended_ = false;
 }
@@ -56,10 +124,12 @@ bool BreakBuffer::LoadNext(const HostFile& file, std::size_t size)
 {
     offset_ = OffsetOf(end_);
     end_ = Begin();
+    words_ = 0;
     if (ended_)
         return false;
     REVEVAD_EXPECTS(size <= capacity_);
-    long got = file.ReadAt(bytes_.get(), size, offset_);
+    char* bytes = bytes_.get() + kFront;
+    long got = file.ReadAt(bytes, size, offset_);
     if (got < 0)
         throw EInOutError(kReadErrorCode);
     if (got == 0) {
@@ -67,26 +137,10 @@ bool BreakBuffer::LoadNext(const HostFile& file, std::size_t size)
         return false;
     }
     end_ = Begin() + got;
-    std::size_t words = (static_cast<std::size_t>(got) + 63) / 64;
-    for (std::size_t w = 0; w < words; ++w)
-        breaks_[w] = BreakBits(Begin() + 64 * w);
-    // The bytes of the last word that were not read are no breaks.
+    words_ = (static_cast<std::size_t>(got) + 63) / 64;
+    FindEnds(bytes, words_, ends_.get());
+    // The bytes of the last word that were not read are no ends.
     if (std::size_t tail = static_cast<std::size_t>(got) % 64)
-        breaks_[words - 1] &= (std::uint64_t { 1 } << tail) - 1;
+        ends_[words_ - 1] &= (std::uint64_t { 1 } << tail) - 1;
     return true;
-}
-
-const char* BreakBuffer::FindBreak(const char* from) const noexcept
-{
-    REVEVAD_EXPECTS(from >= Begin() && from < end_);
-    std::size_t at = static_cast<std::size_t>(from - Begin());
-    std::size_t word = at / 64;
-    std::size_t words = (static_cast<std::size_t>(end_ - Begin()) + 63) / 64;
-    std::uint64_t bits = breaks_[word] & (~std::uint64_t { 0 } << (at % 64));
-    while (bits == 0) {
-        if (++word >= words)
-            return end_;
-        bits = breaks_[word];
-    }
-    return Begin() + 64 * word + static_cast<std::size_t>(__builtin_ctzll(bits));
 }

@@ -1,14 +1,17 @@
-// One read's worth of a file and where its line breaks are: one bit for
-// each byte that is a CR, LF or Ctrl-Z, found for the whole buffer in one
-// pass as it is loaded, so that finding the end of a line is a matter of
-// bits, not of bytes. It holds the bytes of the file from Offset() up to
-// End(), and their breaks; after them come zeroed bytes, never read into,
-// so that a line can be copied into a String255 in fixed-size blocks.
+// One read's worth of a file and where its lines end: one bit for each
+// byte that ends a line (a CR, an LF that follows no CR, a Ctrl-Z), found
+// for the whole buffer in one pass as it is loaded, so that finding the
+// end of a line is a matter of bits, not of bytes. It holds the bytes of
+// the file from Offset() up to End(), and their ends; after them come
+// zeroed bytes, never read into, so that a line can be copied into a
+// String255 in fixed-size blocks.
 #pragma once
 
 #include "HostFile.h"
+#include "errors/Contract.h"
 #include "text/ShortString.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,7 +38,7 @@ class BreakBuffer {
     // read error. Either way it then holds only what it read.
     bool LoadNext(const HostFile& file, std::size_t size);
 
-    const char* Begin() const noexcept { return bytes_.get(); }
+    const char* Begin() const noexcept { return bytes_.get() + kFront; }
     const char* End() const noexcept { return end_; }
     // The offset in the file of a byte held, or of End().
     std::uint64_t OffsetOf(const char* at) const noexcept
@@ -43,16 +46,37 @@ class BreakBuffer {
         return offset_ + static_cast<std::uint64_t>(at - Begin());
     }
 
-    // The first break at or after from, a byte held, or End().
-    const char* FindBreak(const char* from) const noexcept;
+    // The line ends of the bytes held, 64 a word, byte i at bit i % 64 of
+    // word i / 64.
+    std::size_t Words() const noexcept { return words_; }
+    const std::uint64_t* Ends() const noexcept { return ends_.get(); }
+
+    // The first line end at or after from, a byte held, or End().
+    const char* FindEnd(const char* from) const noexcept
+    {
+        REVEVAD_EXPECTS(from >= Begin() && from < end_);
+        auto at = static_cast<std::size_t>(from - Begin());
+        std::size_t word = at / 64;
+        std::uint64_t bits = ends_[word] & (~std::uint64_t { 0 } << (at % 64));
+        while (bits == 0) {
+            if (++word >= words_)
+                return end_;
+            bits = ends_[word];
+        }
+        return Begin() + 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
+    }
 
   private:
+    // Before the bytes, so that the scan can look at the byte before each
+    // one: no CR stands there.
+    static constexpr std::size_t kFront = 64;
     static constexpr std::size_t kSlack = kMaxShortString;
 
     std::size_t capacity_;
     std::unique_ptr<char[]> bytes_;
-    std::unique_ptr<std::uint64_t[]> breaks_;
+    std::unique_ptr<std::uint64_t[]> ends_;
     const char* end_;
+    std::size_t words_ = 0; // of ends_ that hold the bytes held
     std::uint64_t offset_ = 0; // of Begin()
     bool ended_ = false;
 };

@@ -65,7 +65,7 @@ bool ListFile::ReadLine(std::size_t slot, std::uint64_t limit)
     hold.Clear(slot);
     if (next_ == buffer_.End() && !Fill())
         return true;
-    const char* brk = buffer_.FindBreak(next_);
+    const char* brk = buffer_.FindEnd(next_);
     if (brk != buffer_.End() && brk + 1 != buffer_.End()) {
         // The line and the byte after its end are in the buffer, so it can
         // be handed out as it stands: the common case.
@@ -91,7 +91,7 @@ bool ListFile::ReadLine(std::size_t slot, std::uint64_t limit)
             }
             if (!Fill())
                 break;
-            brk = buffer_.FindBreak(next_);
+            brk = buffer_.FindEnd(next_);
         }
         hold.views_[slot] = line;
         if (next_ == buffer_.End())
@@ -106,7 +106,7 @@ bool ListFile::PassLineEndingBefore(std::uint64_t limit)
     for (;;) {
         if (next_ == buffer_.End() && (Offset() >= limit || !Fill()))
             return false;
-        next_ = buffer_.FindBreak(next_);
+        next_ = buffer_.FindEnd(next_);
         if (next_ != buffer_.End())
             break;
     }
