@@ -59,6 +59,30 @@ bool ListFile::Fill()
     return buffer_.LoadNext(*file_, size);
 }
 
+ListFile::Taking::Taking(
+    const BreakBuffer& buffer, const char* next, const char* limit, PaddedLine* views) noexcept
+    : begin_(buffer.Begin())
+    , offset_(buffer.OffsetOf(begin_))
+    , end_(buffer.End())
+    , wordEnds_(buffer.Ends())
+    , words_(buffer.Words())
+    , next_(next)
+    , limit_(limit)
+    , views_(views)
+{
+    auto at = static_cast<std::size_t>(next - begin_);
+    word_ = at / 64;
+    ends_ = word_ < words_ ? wordEnds_[word_] & (~std::uint64_t { 0 } << (at % 64)) : 0;
+}
+
+ListFile::Taking ListFile::StartTaking(std::uint64_t until) noexcept
+{
+    std::uint64_t offset = Offset();
+    auto held = static_cast<std::uint64_t>(buffer_.End() - next_);
+    const char* limit = until <= offset ? next_ : next_ + std::min(held, until - offset);
+    return Taking(buffer_, next_, limit, lines_.views_.data());
+}
+
 bool ListFile::ReadLine(std::size_t slot, std::uint64_t limit)
 {
     LineHold& hold = lines_;

@@ -11,6 +11,8 @@
 #include "ReadSizes.h"
 #include "text/CodePage.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -73,6 +75,63 @@ class alignas(64) ListFile {
     // file stands near limit, inside the line. Throws as ReadLine does.
     bool PassLineEndingBefore(std::uint64_t limit);
 
+    // Takes the lines that follow one by one as ReadLine would read them,
+    // where that is quick: the line, its end and the byte after it lie in
+    // the buffer, the end is a CR or LF, and the line begins before an
+    // offset given. A loop that reads many lines takes them through one,
+    // which keeps its place in registers, and then goes on with the file
+    // where it stopped.
+    class Taking {
+      public:
+        // Takes the next line into slot of the lines held, and gives it as
+        // line; false, taking nothing, where it is not quick.
+        bool Take(std::size_t slot, std::string_view& line) noexcept
+        {
+            if (next_ >= limit_)
+                return false;
+            while (ends_ == 0) {
+                if (++word_ >= words_)
+                    return false;
+                ends_ = wordEnds_[word_];
+            }
+            const char* end = begin_ + 64 * word_ + static_cast<std::size_t>(std::countr_zero(ends_));
+            if (end + 1 >= end_ || *end == kCtrlZ)
+                return false;
+            views_[slot] = PaddedLine(
+                next_, std::min<std::size_t>(static_cast<std::size_t>(end - next_), kMaxShortString));
+            line = views_[slot];
+            ends_ &= ends_ - 1;
+            next_ = end + 1 + (*end == BreakBuffer::kCR && end[1] == BreakBuffer::kLF ? 1 : 0);
+            return true;
+        }
+
+        // The offset in the file of the next line.
+        std::uint64_t Offset() const noexcept { return offset_ + static_cast<std::uint64_t>(next_ - begin_); }
+
+      private:
+        friend class ListFile;
+        Taking(const BreakBuffer& buffer, const char* next, const char* limit, PaddedLine* views) noexcept;
+
+        // The buffer's, held here: a line stored could be taken to change
+        // them, and they would be read again for every line.
+        const char* begin_;
+        std::uint64_t offset_; // of begin_
+        const char* end_;
+        const std::uint64_t* wordEnds_;
+        std::size_t words_;
+        const char* next_;
+        const char* limit_; // no line that begins here or after is taken
+        PaddedLine* views_;
+        std::size_t word_; // of the buffer's line ends
+        std::uint64_t ends_; // those of word_ not yet passed
+    };
+
+    // Taking from where the file stands, the lines that begin before
+    // offset until.
+    Taking StartTaking(std::uint64_t until) noexcept;
+    // Goes on from where taking stopped.
+    void StopTaking(const Taking& taking) noexcept { next_ = taking.next_; }
+
     // The lines held: each line read stays in its slot, valid, until the
     // next line read into that slot, a Restart, or the file's end.
     const LineHold& Lines() const noexcept { return lines_; }
@@ -114,6 +173,7 @@ class alignas(64) ListFile {
     ReadSizes sizes_;
     // The next byte to be read, in the buffer or at its end.
     const char* next_;
+
     LineHold lines_;
     CensusTally tally_;
     const KnownStretches* stretches_ = nullptr;

@@ -186,15 +186,18 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, Entr
             chunk.known.store(true, std::memory_order_release);
             stretches.Found();
         }
-        while (chunk.begin && scanner.Next()) {
-            unsigned char* room = writer.Room();
-            if (!writer.InRun(run)) {
-                if (run.count != 0)
-                    chunk.runs.push_back(run);
-                run = writer.StartRun();
-            }
-            writer.Keep(PackRecord(scanner.Record(), room));
-            ++run.count;
+        if (chunk.begin) {
+            scanner.ForEachRecord([&](const RecordView& record) {
+                unsigned char* room = writer.Room();
+                if (!writer.InRun(run)) {
+                    if (run.count != 0)
+                        chunk.runs.push_back(run);
+                    run = writer.StartRun();
+                }
+                writer.Keep(PackRecord(record, room));
+                ++run.count;
+                return true;
+            });
         }
         chunk.endsData = chunk.begin && scanner.EndedByCtrlZ();
     } catch (...) {

@@ -58,18 +58,65 @@ void RecordScanner::StartChunk(std::uint64_t begin, std::uint64_t to) noexcept
 
 bool RecordScanner::Next()
 {
-    static_assert(LineHold::kSlots > kRecordLines);
-    const LineHold& lines = file_.Lines();
-    while (!stopped_ && !file_.Eof()) {
-        ReadLine(0);
-        if (IsCommentLine(lines[0]) || !IsRecordStart(lines[0]))
-            continue;
-        for (std::size_t slot = 1; slot < kRecordLines; ++slot)
+    bool read = false;
+    ForEachRecord([&read](const RecordView&) {
+        read = true;
+        return false;
+    });
+    return read;
+}
+
+inline bool RecordScanner::Step(std::size_t& slot, std::string_view line) noexcept
+{
+    if (slot == 0) {
+        if (IsCommentLine(line) || !IsRecordStart(line))
+            return false;
+        for (slot = 1; slot < kRecordLines; ++slot)
             file_.ClearLine(slot);
-        ReadRecordRest();
+        slot = 1;
+        return false;
+    }
+    if (IsBlankLine(line)) {
+        file_.ClearLine(slot);
         return true;
     }
+    slot = std::min(slot + 1, kRecordLines);
     return false;
+}
+
+// A record runs from its record start to its first blank line or the end
+// of the data; lines 2 to 5 go into slots 1 to 4, and non-blank lines
+// after the fifth are skipped up to that blank line, through slot 5. The
+// lines that are quick to take are taken in a loop of their own; each of
+// the others is read on its own, as is one past the fifth where a stretch
+// begins, which it passes.
+void RecordScanner::ReadRecords(TakeRecord take, void* context)
+{
+    static_assert(LineHold::kSlots > kRecordLines);
+    std::size_t slot = 0;
+    std::string_view line;
+    for (;;) {
+        ListFile::Taking taking = file_.StartTaking(stopFrom_);
+        while (!(slot == kRecordLines && Passes(taking.Offset())) && taking.Take(slot, line)) {
+            if (!Step(slot, line))
+                continue;
+            file_.StopTaking(taking);
+            if (!take(context, Record()))
+                return;
+            slot = 0;
+        }
+        file_.StopTaking(taking);
+        if (slot == 0 && (stopped_ || file_.Eof()))
+            return;
+        if (slot == kRecordLines)
+            PassBlanklessStretches();
+        ReadLine(slot);
+        if (Step(slot, file_.Lines()[slot])) {
+            if (!take(context, Record()))
+                return;
+            slot = 0;
+        }
+    }
 }
 
 void RecordScanner::ReadLine(std::size_t slot)
@@ -85,20 +132,9 @@ void RecordScanner::ReadLine(std::size_t slot)
         stopped_ = true;
 }
 
-// Lines 2 to 5 of a record up to its first blank line or the end of the
-// data, into slots 1 to 4. Non-blank lines after the fifth are skipped up
-// to that blank line, through slot 5.
-void RecordScanner::ReadRecordRest()
+bool RecordScanner::Passes(std::uint64_t offset) const noexcept
 {
-    for (std::size_t slot = 1;; slot = std::min(slot + 1, kRecordLines)) {
-        if (slot == kRecordLines)
-            PassBlanklessStretches();
-        ReadLine(slot);
-        if (IsBlankLine(file_.Lines()[slot])) {
-            file_.ClearLine(slot);
-            return;
-        }
-    }
+    return stretches_ != nullptr && stretches_->From(offset) != nullptr;
 }
 
 // Past a record's fifth line only a blank line counts, so stretches known

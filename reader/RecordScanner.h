@@ -54,6 +54,17 @@ class RecordScanner {
     // chunk again up to its end near to.
     void StartChunk(std::uint64_t begin, std::uint64_t to) noexcept;
 
+    // Reads the records that follow, handing the lines of each to
+    // take(RecordView), as Record() would give them, while it gives true;
+    // ends at the end of the data or of the chunk. The record taken last
+    // stays Record() until the scanner reads on.
+    template <class Take> void ForEachRecord(Take&& take)
+    {
+        ReadRecords(
+            [](void* context, const RecordView& record) { return (*static_cast<Take*>(context))(record); },
+            &take);
+    }
+
     // Reads the next record; false at the end of the data or of the chunk.
     bool Next();
 
@@ -69,8 +80,15 @@ class RecordScanner {
     bool EndedByCtrlZ() const noexcept { return !stopped_ && file_.AtCtrlZ(); }
 
   private:
+    using TakeRecord = bool (*)(void* context, const RecordView& record);
+    void ReadRecords(TakeRecord take, void* context);
+    // Moves on past line, just read into slot, the slot of the next line
+    // (0 outside a record, where it looks for a record start); true when
+    // the line ended a record.
+    [[gnu::always_inline]] inline bool Step(std::size_t& slot, std::string_view line) noexcept;
     void ReadLine(std::size_t slot);
-    void ReadRecordRest();
+    // Whether a stretch to pass begins at offset.
+    bool Passes(std::uint64_t offset) const noexcept;
     void PassBlanklessStretches();
 
     ListFile& file_;
