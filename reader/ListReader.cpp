@@ -153,12 +153,14 @@ void ListReader::ReadInto(EntryList& list)
     }
     end_ = chunks_;
     Stretches stretches(*this, chunks);
-    ForEachPart(chunks_, threads_, [&](std::size_t chunk, std::size_t worker) noexcept {
+    // The threads that read the chunks put their entries in place too.
+    ThreadTeam team(threads_);
+    team.ForEachPart(chunks_, [&](std::size_t chunk, std::size_t worker) noexcept {
         ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
     });
 
     Cut cut = KeepAsInOrder(filler, chunks, stretches);
-    PutEntries(filler, chunks, cut);
+    PutEntries(team, filler, chunks, cut);
     filler.Publish(cut.count);
     if (cut.full || cut.failure)
         cut.Throw();
@@ -316,11 +318,11 @@ void ListReader::GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Str
 }
 
 // Puts the entries of the whole chunks of cut into the list's index.
-void ListReader::PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut)
+void ListReader::PutEntries(ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut)
 {
     for (std::size_t chunk = 1; chunk < cut.whole; ++chunk)
         chunks[chunk].first = chunks[chunk - 1].first + chunks[chunk - 1].count;
-    ForEachPart(cut.whole, threads_, [&](std::size_t chunk, std::size_t) noexcept {
+    team.ForEachPart(cut.whole, [&](std::size_t chunk, std::size_t) noexcept {
         std::size_t index = chunks[chunk].first;
         for (const EntryStorage::Run& run : chunks[chunk].runs)
             for (std::size_t i = 0; i < run.count; ++i)

@@ -17,6 +17,7 @@
 #include "entries/EntryList.h"
 #include "file/HostFile.h"
 #include "file/ListFile.h"
+#include "threads/ThreadTeam.h"
 
 #include <atomic>
 #include <cstdint>
@@ -53,7 +54,7 @@ class ListReader {
     Cut KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches);
     static bool OutOfMemory(const Chunk& chunk) noexcept;
     void GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut);
-    void PutEntries(EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut);
+    void PutEntries(ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut);
 
     const HostFile& file_;
     std::uint64_t size_;

@@ -3,15 +3,9 @@
 // search use both, so that they all share out alike.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <atomic>
-#include <cstddef>
-#include <thread>
-#include <type_traits>
+#include "ThreadTeam.h"
 
-// The most threads any work runs on, the caller's included.
-inline constexpr std::size_t kMaxThreads = 16;
+#include <cstddef>
 
 // The threads worth starting for work of the given size when each thread
 // should have at least perThread of it: as many as the cores the process
@@ -19,41 +13,12 @@ inline constexpr std::size_t kMaxThreads = 16;
 // for small work, where starting threads costs more than it saves.
 std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept;
 
-// Starts one of ForEachPart's helper threads; tests give one that fails.
-struct StartHelper {
-    template <class Run> std::jthread operator()(const Run& run, std::size_t worker) const
-    {
-        return std::jthread(run, worker);
-    }
-};
-
 // Runs work(part, worker) once for every part below parts, on up to
 // threads threads (at most kMaxThreads), the caller's included, and
-// returns when all have ended. worker, below threads, tells the thread,
-// so that work can keep things of its own per thread. Parts go to the
-// thread that is free first. A thread that cannot be started leaves its
-// share to the others. work must not throw: keep a failure with its part.
+// returns when all have ended: one step of a team of its own (ThreadTeam).
 template <class Work, class Start = StartHelper>
 void ForEachPart(std::size_t parts, std::size_t threads, Work&& work, Start start = {})
 {
-    static_assert(std::is_nothrow_invocable_v<Work&, std::size_t, std::size_t>, "work must be noexcept");
-    std::atomic<std::size_t> next { 0 };
-    auto run = [&](std::size_t worker) noexcept {
-        for (std::size_t part; (part = next.fetch_add(1, std::memory_order_relaxed)) < parts;)
-            work(part, worker);
-    };
-    threads = std::clamp<std::size_t>(threads, 1, std::clamp<std::size_t>(parts, 1, kMaxThreads));
-    {
-        // The helpers are joined when this block ends, before the
-        // variables they use go out of scope.
-        std::array<std::jthread, kMaxThreads - 1> helpers;
-        for (std::size_t i = 0; i + 1 < threads; ++i) {
-            try {
-                helpers[i] = start(run, i + 1);
-            } catch (...) {
-                break;
-            }
-        }
-        run(0);
-    }
+    ThreadTeam team(threads);
+    team.ForEachPart(parts, work, start);
 }

@@ -1,8 +1,10 @@
 #include "threads/Parallel.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 // Starts the first started helpers, then fails as the system does when it
@@ -63,4 +65,33 @@ TEST(Parallel, ThreadsAreCountedOnTheCoresAllowed)
     EXPECT_EQ(held, 1u);
     EXPECT_EQ(ThreadsFor(std::size_t { 1 } << 30, 1),
         std::min<std::size_t>(kMaxThreads, static_cast<std::size_t>(CPU_COUNT(&all))));
+}
+
+// The steps of one team run on the threads its first step started: every
+// part of each step once, a worker always on the same thread.
+TEST(Parallel, ATeamRunsItsStepsOnTheThreadsItStartedOnce)
+{
+    constexpr std::size_t kParts = 500;
+    ThreadTeam team(4);
+    // Each worker's thread, as it first takes a part; each slot written by
+    // that worker only.
+    std::array<std::thread::id, kMaxThreads> threadOf {};
+    std::array<bool, kMaxThreads> moved {};
+    std::vector<int> times(kParts, 0);
+    for (int step = 0; step < 4; ++step) {
+        team.ForEachPart(kParts, [&](std::size_t part, std::size_t worker) noexcept {
+            if (threadOf[worker] == std::thread::id())
+                threadOf[worker] = std::this_thread::get_id();
+            moved[worker] = moved[worker] || threadOf[worker] != std::this_thread::get_id();
+            ++times[part];
+        });
+    }
+    for (std::size_t worker = 0; worker < kMaxThreads; ++worker) {
+        EXPECT_FALSE(moved[worker]) << "worker " << worker;
+        if (worker >= 4) {
+            EXPECT_EQ(threadOf[worker], std::thread::id()) << "worker " << worker;
+        }
+    }
+    for (std::size_t part = 0; part < kParts; ++part)
+        ASSERT_EQ(times[part], 4) << "part " << part;
 }
