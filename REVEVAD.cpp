@@ -1,5 +1,5 @@
 // REVEvader: a viewer for a Dutch list of bulletin board systems. How it
-// is put together: the Architecture section of README.md.
+// is put together: doc/architecture.md.
 #include "platform/Application.h"
 #include "platform/StartUp.h"
 #include "ui/Program.h"
