@@ -1,5 +1,6 @@
 #include "ListBoxAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "ListBox.h"
 
 #include <QAccessibleWidget>
@@ -184,18 +185,9 @@ QAccessibleInterface* ListInterface::focusChild() const
     return List()->hasFocus() && row >= 0 ? child(row) : nullptr;
 }
 
-QAccessibleInterface* ListBoxInterface(const QString& className, QObject* object)
-{
-    auto* list = qobject_cast<TListBox*>(object);
-    if (list == nullptr || className != QLatin1String(TListBox::staticMetaObject.className()))
-        return nullptr;
-    return new ListInterface(list);
-}
-
 } // namespace
 
 void ReportListBoxesAsLists()
 {
-    static const bool installed = (QAccessible::installFactory(&ListBoxInterface), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<TListBox, ListInterface>();
 }

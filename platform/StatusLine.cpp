@@ -1,5 +1,7 @@
 #include "StatusLine.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -20,20 +22,11 @@ class StatusBarInterface : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* StatusLineInterface(const QString& className, QObject* object)
-{
-    auto* line = qobject_cast<TStatusLine*>(object);
-    if (line == nullptr || className != QLatin1String(TStatusLine::staticMetaObject.className()))
-        return nullptr;
-    return new StatusBarInterface(line);
-}
-
 } // namespace
 
 TStatusLine::TStatusLine(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    static const bool reported = (QAccessible::installFactory(&StatusLineInterface), true);
-    Q_UNUSED(reported);
+    InstallAccessibleFactory<TStatusLine, StatusBarInterface>();
 }
