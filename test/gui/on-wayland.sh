@@ -8,21 +8,12 @@
 # the compositor's socket is open to all.
 #   on-wayland.sh <command> [argument]...
 set -euo pipefail
-work=$(mktemp -d)
+source "$(dirname "$0")/background-process.sh"
 chmod 755 "$work"
-weston=
-cleanup() {
-    if [ -n "$weston" ]; then
-        kill "$weston" 2>/dev/null || true
-        wait "$weston" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 XDG_RUNTIME_DIR=$work weston --backend=x11-backend.so --socket=wayland-0 --idle-time=0 --width=1024 \
     --height=768 >"$work/weston.log" 2>&1 &
-weston=$!
+background=$!
 for _ in $(seq 300); do
     [ -S "$work/wayland-0" ] && break
     sleep 0.1

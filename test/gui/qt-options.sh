@@ -6,16 +6,7 @@
 #   qt-options.sh <program>
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-viewer=
-cleanup() {
-    if [ -n "$viewer" ]; then
-        kill "$viewer" 2>/dev/null || true
-        wait "$viewer" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/background-process.sh"
 
 # Starts the program with the given arguments and writes a picture of its
 # main window to the file $1: once the window has looked the same for a
@@ -24,7 +15,7 @@ picture() {
     local out=$1 match=$2
     shift 2
     QT_QPA_PLATFORM=xcb "$program" "$@" 2>"$work/viewer.log" &
-    viewer=$!
+    background=$!
     local window= same=0
     for _ in $(seq 100); do
         # xwininfo lists each window as: id "title": ("instance" "class") geometry
@@ -43,9 +34,7 @@ picture() {
         fi
         sleep 0.2
     done
-    kill "$viewer"
-    wait "$viewer" 2>/dev/null || true
-    viewer=
+    end_background
     if [ -z "$window" ]; then
         echo "no main window titled REVEvad appeared with: $*; the viewer said:"
         cat "$work/viewer.log"
