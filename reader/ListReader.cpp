@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -31,6 +32,7 @@ struct ListReader::Chunk {
     // scanner reads the bytes itself.
     KnownStretch stretch;
     std::atomic<bool> known { false };
+    std::atomic<bool> read { false }; // all of the above is written
 };
 
 // The stretches that chunks found to hold no blank line, for the scanners
@@ -69,6 +71,68 @@ class ListReader::Stretches : public KnownStretches {
     const ListReader& reader_;
     const std::vector<Chunk>& chunks_;
     std::atomic<bool> any_ { false };
+};
+
+// Puts the chunks' entries into the list's index in file order while the
+// threads still read, so that the index is mostly filled, and its memory
+// faulted, by the time the last chunk is read: a thread that has read a
+// chunk puts those of the chunks read in order before it, unless another
+// thread is at it. It stops where the list that KeepAsInOrder makes may
+// end: before a chunk that would overfill the list or ran out of memory,
+// after one that failed or ended the data, and where the index has no
+// room to be had; what it has not put, PutEntries puts.
+class ListReader::Placer {
+  public:
+    Placer(EntryFiller& filler, std::vector<Chunk>& chunks) noexcept
+        : filler_(filler)
+        , chunks_(chunks)
+    {
+    }
+
+    // The chunk is read; safe from several threads at once.
+    void Read(Chunk& chunk) noexcept
+    {
+        chunk.read.store(true, std::memory_order_release);
+        if (lock_.try_lock()) {
+            PutReady();
+            lock_.unlock();
+        }
+    }
+
+    // Once the threads have ended: the chunks put, from the first on, and
+    // their entries.
+    std::size_t Chunks() const noexcept { return placed_; }
+    std::size_t Entries() const noexcept { return count_; }
+
+  private:
+    void PutReady() noexcept
+    {
+        while (
+            !stopped_ && placed_ < chunks_.size() && chunks_[placed_].read.load(std::memory_order_acquire)) {
+            Chunk& chunk = chunks_[placed_];
+            if (count_ + chunk.count > filler_.MaxCount() || OutOfMemory(chunk)) {
+                stopped_ = true;
+                return;
+            }
+            try {
+                filler_.Reserve(count_ + chunk.count);
+            } catch (const std::bad_alloc&) {
+                stopped_ = true;
+                return;
+            }
+            Put(filler_, chunk, count_);
+            count_ += chunk.count;
+            ++placed_;
+            stopped_ = chunk.failure || chunk.endsData;
+        }
+    }
+
+    EntryFiller& filler_;
+    std::vector<Chunk>& chunks_;
+    std::mutex lock_;
+    std::size_t placed_ = 0;
+    std::size_t count_ = 0;
+    bool stopped_ = false;
 };
 
 // Where the list that a reading gives ends: the entries of the first whole
@@ -153,14 +217,16 @@ void ListReader::ReadInto(EntryList& list)
     }
     end_ = chunks_;
     Stretches stretches(*this, chunks);
+    Placer placer(filler, chunks);
     // The threads that read the chunks put their entries in place too.
     ThreadTeam team(threads_);
     team.ForEachPart(chunks_, [&](std::size_t chunk, std::size_t worker) noexcept {
         ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
+        placer.Read(chunks[chunk]);
     });
 
     Cut cut = KeepAsInOrder(filler, chunks, stretches);
-    PutEntries(team, filler, chunks, cut);
+    PutEntries(team, filler, chunks, cut, placer);
     filler.Publish(cut.count);
     if (cut.full || cut.failure)
         cut.Throw();
@@ -317,15 +383,25 @@ void ListReader::GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Str
     census_.Merge(file.Census());
 }
 
-// Puts the entries of the whole chunks of cut into the list's index.
-void ListReader::PutEntries(ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut)
+// Puts the entries of the whole chunks of cut that placer has not put
+// into the list's index.
+void ListReader::PutEntries(
+    ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut, const Placer& placer)
 {
-    for (std::size_t chunk = 1; chunk < cut.whole; ++chunk)
+    const std::size_t from = std::min(placer.Chunks(), cut.whole);
+    if (from < cut.whole)
+        chunks[from].first = placer.Entries();
+    for (std::size_t chunk = from + 1; chunk < cut.whole; ++chunk)
         chunks[chunk].first = chunks[chunk - 1].first + chunks[chunk - 1].count;
-    team.ForEachPart(cut.whole, [&](std::size_t chunk, std::size_t) noexcept {
-        std::size_t index = chunks[chunk].first;
-        for (const EntryStorage::Run& run : chunks[chunk].runs)
-            for (std::size_t i = 0; i < run.count; ++i)
-                filler.Put(index++, run[i]);
+    team.ForEachPart(cut.whole - from, [&](std::size_t part, std::size_t) noexcept {
+        const Chunk& chunk = chunks[from + part];
+        Put(filler, chunk, chunk.first);
     });
+}
+
+void ListReader::Put(EntryFiller& filler, const Chunk& chunk, std::size_t first) noexcept
+{
+    for (const EntryStorage::Run& run : chunk.runs)
+        for (std::size_t i = 0; i < run.count; ++i)
+            filler.Put(first++, run[i]);
 }

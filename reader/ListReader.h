@@ -4,12 +4,12 @@
 // The file is cut into chunks that the threads take one by one from a
 // shared counter; each finds where it begins, after a blank line, then
 // packs its records into the list's storage as it reads them and counts
-// its bytes for the code page. Then the chunks' entries are put
-// into the list in file order. In order, the whole file is
-// one chunk, read on the caller's thread. A failure keeps what one thread
-// reading from the start would have kept: the records before a read
-// error, or before the record for which the list had no room; the census
-// counts what that thread would have read.
+// its bytes for the code page. The chunks' entries are put into the
+// list in file order as soon as the chunks before them are read. In
+// order, the whole file is one chunk, read on the caller's thread. A
+// failure keeps what one thread reading from the start would have kept:
+// the records before a read error, or before the record for which the
+// list had no room; the census counts what that thread would have read.
 #pragma once
 
 #include "ReadPlan.h"
@@ -45,6 +45,7 @@ class ListReader {
     struct Chunk;
     struct Cut;
     class Stretches;
+    class Placer;
 
     std::uint64_t ChunkStart(std::size_t chunk) const noexcept;
     std::uint64_t ChunkEnd(std::size_t chunk) const noexcept;
@@ -54,7 +55,9 @@ class ListReader {
     Cut KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches);
     static bool OutOfMemory(const Chunk& chunk) noexcept;
     void GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut);
-    void PutEntries(ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut);
+    void PutEntries(
+        ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut, const Placer& placer);
+    static void Put(EntryFiller& filler, const Chunk& chunk, std::size_t first) noexcept;
 
     const HostFile& file_;
     std::uint64_t size_;
