@@ -105,7 +105,10 @@ TMainForm::TMainForm(QWidget* parent)
     new WhenFirstShown(this, [this] { binding_->Fire(this, "OnActivate"); });
     // The details go with the selection, whoever moves it; a changed list
     // has no entry selected, also when the change failed.
-    connect(ListBox1, &TListBox::ItemIndexChanged, this, [this] { Guarded([this] { ShowDetails(); }); });
+    connect(ListBox1, &TListBox::ItemIndexChanged, this, [this] {
+        if (!detailsHeld_)
+            Guarded([this] { ShowDetails(); });
+    });
     // Beside the menu, whose items are fixed.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
         [this] { Guarded([this] { FindClick(); }); });
@@ -197,11 +200,23 @@ void TMainForm::Selecteren1Click(QObject*)
 
 template <class Select> void TMainForm::RunSelection(Select&& select)
 {
-    {
-        HiddenWhileSelecting hidden(ListBox1, Label1);
-        items_->Change(select);
+    // The details go once from the entry shown to the first one kept: the
+    // list, hidden, would have them cleared and shown again, and a panel
+    // whose text changes is painted again.
+    detailsHeld_ = true;
+    try {
+        {
+            HiddenWhileSelecting hidden(ListBox1, Label1);
+            items_->Change(select);
+        }
+        SelectFirst();
+    } catch (...) {
+        detailsHeld_ = false;
+        ShowDetails();
+        throw;
     }
-    SelectFirst();
+    detailsHeld_ = false;
+    ShowDetails();
     ShowCount();
 }
 
@@ -293,7 +308,7 @@ void TMainForm::ShowDetails()
     if (index < 0) {
         for (QLabel* panel : { TelefoonPanel, MailPanel, StatusPanel, EmulatiePanel, OnlinePanel })
             panel->clear();
-        BaudrateList->clear();
+        ShowConnectionLines({});
         return;
     }
     const TBBS entry = Entries().Entry(index);
@@ -302,12 +317,27 @@ void TMainForm::ShowDetails()
     StatusPanel->setText(Panel(StatusText(entry.StatusCode), ListPage()));
     EmulatiePanel->setText(Panel(EmulationText(entry.EmulationCode), ListPage()));
     OnlinePanel->setText(Panel(OnlineText(entry.OnlineFlags), ListPage()));
-    BaudrateList->clear();
-    for (char code : entry.SpeedCodes.View()) {
-        std::string_view line = SpeedText(code);
-        if (!line.empty())
-            BaudrateList->addItem(ListText(line));
+    QStringList lines;
+    for (char code : entry.SpeedCodes.View())
+        if (std::string_view line = SpeedText(code); !line.empty())
+            lines << ListText(line);
+    ShowConnectionLines(lines);
+}
+
+void TMainForm::ShowConnectionLines(const QStringList& lines)
+{
+    // New items are laid out and painted again once the events come round;
+    // the same lines are only shown from the top with none selected.
+    bool same = BaudrateList->count() == lines.size();
+    for (int row = 0; same && row < lines.size(); ++row)
+        same = BaudrateList->item(row)->text() == lines[row];
+    if (same) {
+        BaudrateList->selectionModel()->clear();
+        BaudrateList->scrollToTop();
+        return;
     }
+    BaudrateList->clear();
+    BaudrateList->addItems(lines);
 }
 
 void TMainForm::ListBox1DblClick(QObject*)

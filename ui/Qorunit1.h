@@ -59,6 +59,7 @@ class TMainForm : public QMainWindow, public Ui::TMainForm {
     // The detail area: the panels and the connection lines of the selected
     // entry, or nothing when none is selected.
     void ShowDetails();
+    void ShowConnectionLines(const QStringList& lines);
     // Selects the first entry after a change of the list, on a list that
     // has the keys.
     void SelectFirst();
@@ -71,6 +72,8 @@ class TMainForm : public QMainWindow, public Ui::TMainForm {
     template <class Select> void RunSelection(Select&& select);
 
     EntryListModel* items_;
+    // While a selection runs, the details wait for its end.
+    bool detailsHeld_ = false;
     // The text to find, as typed last.
     QString findText_;
     std::unique_ptr<EventBinding> binding_;

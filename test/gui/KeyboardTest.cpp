@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +80,7 @@ class KeyboardTest : public QObject {
   private slots:
     void enterOpensTheSummary();
     void typingJumpsToAName();
+    void connectionLinesOfTheNextEntry();
     void wholeRoadByKeys();
 };
 
@@ -138,6 +140,42 @@ void KeyboardTest::typingJumpsToAName()
         QStringList shown = viewer.Details();
         viewer.ClickEntry(form.ListBox1->ItemIndex());
         QCOMPARE(viewer.Details(), shown);
+    }
+}
+
+// A line chosen among the connection lines is not chosen for the entry
+// moved to by key, whether it has other lines or the same ones.
+void KeyboardTest::connectionLinesOfTheNextEntry()
+{
+    Viewer viewer;
+    TMainForm& form = viewer.Form();
+    QVERIFY(viewer.OpenSample());
+    auto lines = [&](int row) {
+        viewer.ClickEntry(row);
+        return viewer.Details().mid(5);
+    };
+    int same = -1, other = -1;
+    for (int row = 0, rows = viewer.Names().size(); row + 1 < rows && (same < 0 || other < 0); ++row) {
+        QStringList here = lines(row);
+        if (here.isEmpty())
+            continue;
+        QStringList next = lines(row + 1);
+        (next == here ? same : other) = row;
+    }
+    QVERIFY(same >= 0 && other >= 0);
+    for (int row : { same, other }) {
+        QStringList expected = lines(row + 1);
+        viewer.ClickEntry(row);
+        QListWidget* list = form.BaudrateList;
+        User::Click(list->viewport(), list->visualItemRect(list->item(list->count() - 1)).center());
+        QCOMPARE(list->selectedItems().size(), 1);
+        viewer.Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+        viewer.Key(Qt::Key_Down);
+        QCOMPARE(form.ListBox1->ItemIndex(), row + 1);
+        QCOMPARE(viewer.Details().mid(5), expected);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->currentRow(), -1);
     }
 }
 
