@@ -20,7 +20,6 @@ constexpr std::uint64_t kNoEnd = std::numeric_limits<std::uint64_t>::max();
 struct ListReader::Chunk {
     std::vector<EntryStorage::Run> runs;
     std::size_t count = 0;
-    std::size_t first = 0; // the index in the list of its first entry
     bool endsData = false; // at a Ctrl-Z: what follows is no part of the data
     std::optional<std::uint64_t> begin; // none when it holds nothing
     std::exception_ptr failure;
@@ -219,14 +218,13 @@ void ListReader::ReadInto(EntryList& list)
     Stretches stretches(*this, chunks);
     Placer placer(filler, chunks);
     // The threads that read the chunks put their entries in place too.
-    ThreadTeam team(threads_);
-    team.ForEachPart(chunks_, [&](std::size_t chunk, std::size_t worker) noexcept {
+    ForEachPart(chunks_, threads_, [&](std::size_t chunk, std::size_t worker) noexcept {
         ReadChunk(chunk, chunks[chunk], threadFiles_[worker], writers[worker], stretches);
         placer.Read(chunks[chunk]);
     });
 
     Cut cut = KeepAsInOrder(filler, chunks, stretches);
-    PutEntries(team, filler, chunks, cut, placer);
+    PutEntries(filler, chunks, cut, placer);
     filler.Publish(cut.count);
     if (cut.full || cut.failure)
         cut.Throw();
@@ -384,19 +382,16 @@ void ListReader::GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Str
 }
 
 // Puts the entries of the whole chunks of cut that placer has not put
-// into the list's index.
+// into the list's index: mostly none, so that waking the threads again
+// would cost more.
 void ListReader::PutEntries(
-    ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut, const Placer& placer)
+    EntryFiller& filler, const std::vector<Chunk>& chunks, const Cut& cut, const Placer& placer)
 {
-    const std::size_t from = std::min(placer.Chunks(), cut.whole);
-    if (from < cut.whole)
-        chunks[from].first = placer.Entries();
-    for (std::size_t chunk = from + 1; chunk < cut.whole; ++chunk)
-        chunks[chunk].first = chunks[chunk - 1].first + chunks[chunk - 1].count;
-    team.ForEachPart(cut.whole - from, [&](std::size_t part, std::size_t) noexcept {
-        const Chunk& chunk = chunks[from + part];
-        Put(filler, chunk, chunk.first);
-    });
+    std::size_t first = placer.Entries();
+    for (std::size_t chunk = placer.Chunks(); chunk < cut.whole; ++chunk) {
+        Put(filler, chunks[chunk], first);
+        first += chunks[chunk].count;
+    }
 }
 
 void ListReader::Put(EntryFiller& filler, const Chunk& chunk, std::size_t first) noexcept

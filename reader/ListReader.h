@@ -17,7 +17,6 @@
 #include "entries/EntryList.h"
 #include "file/HostFile.h"
 #include "file/ListFile.h"
-#include "threads/ThreadTeam.h"
 
 #include <atomic>
 #include <cstdint>
@@ -55,8 +54,8 @@ class ListReader {
     Cut KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches);
     static bool OutOfMemory(const Chunk& chunk) noexcept;
     void GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut);
-    void PutEntries(
-        ThreadTeam& team, EntryFiller& filler, std::vector<Chunk>& chunks, const Cut& cut, const Placer& placer);
+    static void PutEntries(
+        EntryFiller& filler, const std::vector<Chunk>& chunks, const Cut& cut, const Placer& placer);
     static void Put(EntryFiller& filler, const Chunk& chunk, std::size_t first) noexcept;
 
     const HostFile& file_;

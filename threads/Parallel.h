@@ -15,10 +15,11 @@ std::size_t ThreadsFor(std::size_t work, std::size_t perThread) noexcept;
 
 // Runs work(part, worker) once for every part below parts, on up to
 // threads threads (at most kMaxThreads), the caller's included, and
-// returns when all have ended: one step of a team of its own (ThreadTeam).
+// returns when all have ended: the one and last step of a team of its own
+// (ThreadTeam).
 template <class Work, class Start = StartHelper>
 void ForEachPart(std::size_t parts, std::size_t threads, Work&& work, Start start = {})
 {
     ThreadTeam team(threads);
-    team.ForEachPart(parts, work, start);
+    team.LastStep(parts, work, start);
 }

@@ -41,9 +41,13 @@ void ThreadTeam::Serve(std::size_t worker) noexcept
     for (std::size_t seen = steps_.load(std::memory_order_acquire);;) {
         if (ending_)
             return;
+        // Read before the step is done: the caller may then set out the next.
+        const bool last = last_;
         TakeParts(worker);
         if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1)
             busy_.notify_one();
+        if (last)
+            return;
         steps_.wait(seen, std::memory_order_acquire);
         seen = steps_.load(std::memory_order_acquire);
     }

@@ -1,8 +1,8 @@
 // Threads started once for work that comes in steps: each step's parts are
 // handed out to the team's threads, the caller's included, and the caller
 // goes on once every part is done, while the helpers wait for the next
-// step. A reading shares out its chunks and then its entries' places so,
-// where two sets of threads cost two starts.
+// step, where two sets of threads would cost two starts; after the last
+// step they end without waiting.
 #pragma once
 
 #include <algorithm>
@@ -70,6 +70,17 @@ class ThreadTeam {
         FinishStep();
     }
 
+    // ForEachPart as the team's last step, after which no other may come:
+    // the helpers end as they finish their parts, so that the team ends
+    // without waking them again, which on a busy machine can take longer
+    // than the step.
+    template <class Work, class Start = StartHelper>
+    void LastStep(std::size_t parts, Work&& work, Start start = {})
+    {
+        last_ = true;
+        ForEachPart(parts, work, start);
+    }
+
   private:
     using Step = void (*)(void* work, std::size_t part, std::size_t worker) noexcept;
 
@@ -89,6 +100,7 @@ class ThreadTeam {
     std::size_t parts_ = 0;
     Step step_ = nullptr;
     void* work_ = nullptr;
+    bool last_ = false; // the step set out is the last
     bool ending_ = false;
     // Counts the steps set out, and wakes the helpers for each.
     std::atomic<std::size_t> steps_ { 0 };

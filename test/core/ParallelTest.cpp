@@ -1,6 +1,8 @@
 #include "threads/Parallel.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <system_error>
@@ -94,4 +96,37 @@ TEST(Parallel, ATeamRunsItsStepsOnTheThreadsItStartedOnce)
     }
     for (std::size_t part = 0; part < kParts; ++part)
         ASSERT_EQ(times[part], 4) << "part " << part;
+}
+
+// Starts helpers that count themselves as they end.
+struct CountEnds {
+    std::atomic<int>* ended;
+
+    template <class Run> std::jthread operator()(const Run& run, std::size_t worker) const
+    {
+        return std::jthread([run, worker, ended = ended] {
+            run(worker);
+            ended->fetch_add(1);
+        });
+    }
+};
+
+// The helpers wait after a step for the next one, and end after the last
+// step as they finish it, before the team ends: no one has to wake them.
+TEST(Parallel, TheHelpersEndWithTheLastStep)
+{
+    constexpr std::size_t kParts = 500;
+    std::atomic<int> ended { 0 };
+    ThreadTeam team(4);
+    std::vector<int> times(kParts, 0);
+    auto work = [&](std::size_t part, std::size_t) noexcept { ++times[part]; };
+    team.ForEachPart(kParts, work, CountEnds { &ended });
+    EXPECT_EQ(ended.load(), 0);
+    team.LastStep(kParts, work);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ended.load() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(ended.load(), 3);
+    for (std::size_t part = 0; part < kParts; ++part)
+        ASSERT_EQ(times[part], 2) << "part " << part;
 }
