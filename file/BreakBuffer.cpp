@@ -16,24 +16,31 @@ namespace {
 constexpr char kCR = BreakBuffer::kCR, kLF = BreakBuffer::kLF, kCtrlZ = BreakBuffer::kCtrlZ;
 
 // The line ends of the bytes from at on, Lanes::kBytes of them, one bit
-// for each; the byte before at can be read. A line ends at a CR, at an LF
-// that follows no CR (one that follows a CR belongs to the CR's end) and
-// at a Ctrl-Z. Byte by byte, or 16 or 32 bytes at a time.
+// for each, and their high bytes (0x80 and above), for the census; the
+// byte before at can be read. A line ends at a CR, at an LF that follows
+// no CR (one that follows a CR belongs to the CR's end) and at a Ctrl-Z.
+// Byte by byte, or 16 or 32 bytes at a time.
+struct Marks {
+    std::uint64_t ends, highs;
+};
+
 struct PlainLanes {
     static constexpr std::size_t kBytes = 64;
-    static std::uint64_t Ends(const char* at) noexcept
+    static Marks Mark(const char* at) noexcept
     {
-        std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < kBytes; ++i, ++at)
-            bits |= std::uint64_t { *at == kCR || *at == kCtrlZ || (*at == kLF && at[-1] != kCR) } << i;
-        return bits;
+        Marks marks { 0, 0 };
+        for (std::size_t i = 0; i < kBytes; ++i, ++at) {
+            marks.ends |= std::uint64_t { *at == kCR || *at == kCtrlZ || (*at == kLF && at[-1] != kCR) } << i;
+            marks.highs |= std::uint64_t { static_cast<unsigned char>(*at) >= 0x80 } << i;
+        }
+        return marks;
     }
 };
 
 #if defined(__SSE2__)
 struct Sse2Lanes {
     static constexpr std::size_t kBytes = 16;
-    static std::uint64_t Ends(const char* at) noexcept
+    static Marks Mark(const char* at) noexcept
     {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
@@ -41,7 +48,8 @@ struct Sse2Lanes {
                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCtrlZ))),
             _mm_andnot_si128(
                 _mm_cmpeq_epi8(before, _mm_set1_epi8(kCR)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kLF))));
-        return static_cast<std::uint16_t>(_mm_movemask_epi8(found));
+        return { static_cast<std::uint16_t>(_mm_movemask_epi8(found)),
+            static_cast<std::uint16_t>(_mm_movemask_epi8(bytes)) };
     }
 };
 #endif
@@ -51,7 +59,7 @@ struct Sse2Lanes {
 // elsewhere.
 struct Avx2Lanes {
     static constexpr std::size_t kBytes = 32;
-    [[gnu::target("avx2")]] static std::uint64_t Ends(const char* at) noexcept
+    [[gnu::target("avx2")]] static Marks Mark(const char* at) noexcept
     {
         __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
         __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1));
@@ -59,43 +67,49 @@ struct Avx2Lanes {
                                             _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCtrlZ))),
             _mm256_andnot_si256(_mm256_cmpeq_epi8(before, _mm256_set1_epi8(kCR)),
                 _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kLF))));
-        return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+        return { static_cast<std::uint32_t>(_mm256_movemask_epi8(found)),
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes)) };
     }
 };
 #endif
 
-// The line ends of words words of 64 bytes from p on, into ends.
-template <class Lanes> void FindEndsIn(const char* p, std::size_t words, std::uint64_t* ends) noexcept
+// The marks of words words of 64 bytes from p on, into ends and highs.
+template <class Lanes>
+void FindEndsIn(const char* p, std::size_t words, std::uint64_t* ends, std::uint64_t* highs) noexcept
 {
     for (std::size_t w = 0; w < words; ++w) {
-        std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < 64 / Lanes::kBytes; ++i)
-            bits |= Lanes::Ends(p + 64 * w + Lanes::kBytes * i) << (Lanes::kBytes * i);
-        ends[w] = bits;
+        Marks word { 0, 0 };
+        for (std::size_t i = 0; i < 64 / Lanes::kBytes; ++i) {
+            Marks lanes = Lanes::Mark(p + 64 * w + Lanes::kBytes * i);
+            word.ends |= lanes.ends << (Lanes::kBytes * i);
+            word.highs |= lanes.highs << (Lanes::kBytes * i);
+        }
+        ends[w] = word.ends;
+        highs[w] = word.highs;
     }
 }
 
 #if defined(__x86_64__)
 [[gnu::target("avx2"), gnu::flatten]] void FindEndsAvx2(
-    const char* p, std::size_t words, std::uint64_t* ends) noexcept
+    const char* p, std::size_t words, std::uint64_t* ends, std::uint64_t* highs) noexcept
 {
-    FindEndsIn<Avx2Lanes>(p, words, ends);
+    FindEndsIn<Avx2Lanes>(p, words, ends, highs);
 }
 #endif
 
-void FindEnds(const char* p, std::size_t words, std::uint64_t* ends) noexcept
+void FindEnds(const char* p, std::size_t words, std::uint64_t* ends, std::uint64_t* highs) noexcept
 {
     switch (ChosenVectorPath()) {
 #if defined(__x86_64__)
     case VectorPath::Avx2:
-        return FindEndsAvx2(p, words, ends);
+        return FindEndsAvx2(p, words, ends, highs);
 #endif
 #if defined(__SSE2__)
     case VectorPath::Sse2:
-        return FindEndsIn<Sse2Lanes>(p, words, ends);
+        return FindEndsIn<Sse2Lanes>(p, words, ends, highs);
 #endif
     default:
-        return FindEndsIn<PlainLanes>(p, words, ends);
+        return FindEndsIn<PlainLanes>(p, words, ends, highs);
     }
 }
 
@@ -105,6 +119,7 @@ BreakBuffer::BreakBuffer(std::size_t capacity)
     : capacity_(capacity)
     , bytes_(std::make_unique_for_overwrite<char[]>(kFront + capacity + kSlack))
     , ends_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
+    , highs_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
     , end_(Begin())
 {
     REVEVAD_EXPECTS(capacity % 64 == 0 && capacity >= 64);
@@ -138,7 +153,7 @@ bool BreakBuffer::LoadNext(const HostFile& file, std::size_t size)
     }
     end_ = Begin() + got;
     words_ = (static_cast<std::size_t>(got) + 63) / 64;
-    FindEnds(bytes, words_, ends_.get());
+    FindEnds(bytes, words_, ends_.get(), highs_.get());
     // The bytes of the last word that were not read are no ends.
     if (std::size_t tail = static_cast<std::size_t>(got) % 64)
         ends_[words_ - 1] &= (std::uint64_t { 1 } << tail) - 1;

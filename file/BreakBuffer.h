@@ -1,7 +1,8 @@
 // One read's worth of a file and where its lines end: one bit for each
 // byte that ends a line (a CR, an LF that follows no CR, a Ctrl-Z), found
 // for the whole buffer in one pass as it is loaded, so that finding the
-// end of a line is a matter of bits, not of bytes. It holds the bytes of
+// end of a line is a matter of bits, not of bytes; the same pass marks the
+// high bytes that the code-page census judges. It holds the bytes of
 // the file from Offset() up to End(), and their ends; after them come
 // zeroed bytes, never read into, so that a line can be copied into a
 // String255 in fixed-size blocks.
@@ -50,6 +51,9 @@ class BreakBuffer {
     // word i / 64.
     std::size_t Words() const noexcept { return words_; }
     const std::uint64_t* Ends() const noexcept { return ends_.get(); }
+    // Its high bytes (0x80 and above), found in the same pass for the
+    // census, in the same order; the bits past End() are no marks.
+    const std::uint64_t* Highs() const noexcept { return highs_.get(); }
 
     // The first line end at or after from, a byte held, or End().
     const char* FindEnd(const char* from) const noexcept
@@ -75,6 +79,7 @@ class BreakBuffer {
     std::size_t capacity_;
     std::unique_ptr<char[]> bytes_;
     std::unique_ptr<std::uint64_t[]> ends_;
+    std::unique_ptr<std::uint64_t[]> highs_;
     const char* end_;
     std::size_t words_ = 0; // of ends_ that hold the bytes held
     std::uint64_t offset_ = 0; // of Begin()

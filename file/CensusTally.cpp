@@ -9,7 +9,8 @@ void CensusTally::CountTo(const BreakBuffer& buffer, const char* to) noexcept
     if (upTo == counted_)
         return;
     const char* from = to - (upTo - counted_);
-    census_.Add({ from, static_cast<std::size_t>(to - from) });
+    census_.Add({ from, static_cast<std::size_t>(to - from) }, buffer.Highs(),
+        static_cast<std::size_t>(from - buffer.Begin()));
     counted_ = upTo;
 }
 

@@ -1,14 +1,12 @@
 #include "CodePage.h"
 
 #include "VectorPath.h"
-#include "WordBytes.h"
 
+#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
 #endif
 
 // The score. A file without bytes in 0x80..0x9F reads the same in
@@ -116,48 +114,39 @@ constexpr Verdicts MakeVerdicts() noexcept
 
 constexpr Verdicts kVerdicts = MakeVerdicts();
 
+// What each byte makes of a place as the byte before a high byte, and as
+// the byte after it: looked up, as a test of the letters' ranges would
+// branch on bytes that follow no pattern.
+struct PlaceParts {
+    unsigned char before[256], after[256];
+};
+
+constexpr PlaceParts MakePlaceParts() noexcept
+{
+    PlaceParts parts {};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        auto b = static_cast<unsigned char>(byte);
+        parts.before[byte]
+            = static_cast<unsigned char>((IsLower(b) ? kLowerBefore : 0) | (IsCapital(b) ? kCapitalBefore : 0));
+        parts.after[byte] = static_cast<unsigned char>(IsLower(b) || IsCapital(b) ? kLetterAfter : 0);
+    }
+    return parts;
+}
+
+constexpr PlaceParts kPlaceParts = MakePlaceParts();
+
 constexpr unsigned PlaceOf(unsigned char before, unsigned char after) noexcept
 {
-    return (IsLower(before) ? kLowerBefore : 0) | (IsCapital(before) ? kCapitalBefore : 0)
-        | (IsLower(after) || IsCapital(after) ? kLetterAfter : 0);
+    return unsigned { kPlaceParts.before[before] } | kPlaceParts.after[after];
 }
 
-constexpr std::size_t kBlock = 64;
-
-// One bit for each byte of the block at p that is 0x80 or above.
-std::uint64_t HighBytesPlain(const unsigned char* p) noexcept
+// The high bytes of count bytes (at most 64) from p on, bit i for p[i].
+std::uint64_t HighBytesOf(const unsigned char* p, std::size_t count) noexcept
 {
     std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < kBlock; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         bits |= static_cast<std::uint64_t>(p[i] >> 7) << i;
     return bits;
-}
-
-#if defined(__SSE2__)
-std::uint64_t HighBytesSse2(const unsigned char* p) noexcept
-{
-    const auto* block = reinterpret_cast<const __m128i*>(p);
-    __m128i a = _mm_loadu_si128(block), b = _mm_loadu_si128(block + 1), c = _mm_loadu_si128(block + 2),
-            d = _mm_loadu_si128(block + 3);
-    // An ASCII block, the common case, is told by one test.
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0)
-        return 0;
-    auto bits = [](__m128i bytes) {
-        return std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(bytes)) };
-    };
-    return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
-}
-#endif
-
-// Calls judge with the place of each high byte in the blocks from at on
-// that end by size; returns the place after them.
-template <std::uint64_t (*highBytes)(const unsigned char*) noexcept, typename Judge>
-std::size_t JudgeBlocks(const unsigned char* bytes, std::size_t at, std::size_t size, Judge judge) noexcept
-{
-    for (; at + kBlock <= size; at += kBlock)
-        for (std::uint64_t high = highBytes(bytes + at); high != 0; high &= high - 1)
-            judge(at + static_cast<std::size_t>(std::countr_zero(high)));
-    return at;
 }
 
 #if defined(__x86_64__)
@@ -230,7 +219,7 @@ constexpr Bytes32 kC1 = Splat(0x80);
 constexpr Bytes32 kBitOfRow = { { 1, 2, 4, 8, 16, 32, 64, 128, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, 128,
     0, 0, 0, 0, 0, 0, 0, 0 } };
 
-#define REVEVAD_WIDE __attribute__((target("avx2"), always_inline)) inline
+#define REVEVAD_WIDE __attribute__((target("avx2,popcnt"), always_inline)) inline
 
 // Loads bytes from memory, each time: the empty asm hides what they hold,
 // so that the compiler neither makes them again in a register from their
@@ -278,12 +267,21 @@ REVEVAD_WIDE unsigned Count(__m256i set) noexcept
 // Fewer high bytes than this in a block are judged one by one.
 constexpr int kFewHighBytes = 4;
 
-// Adds to score the scores of the 32 bytes at p, whose neighbours p[-1]
-// and p[32] are readable.
-REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexcept
+// Whether bits holds kFewHighBytes bits or more, without a call: this
+// build's popcount of a word may be one.
+constexpr bool AtLeastFour(std::uint64_t bits) noexcept
 {
-    __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    auto highs = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
+    static_assert(kFewHighBytes == 4);
+    bits &= bits - 1;
+    bits &= bits - 1;
+    bits &= bits - 1;
+    return bits != 0;
+}
+
+// Adds to score the scores of the 32 bytes at p, whose neighbours p[-1]
+// and p[32] are readable and whose high bytes highs marks.
+REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, std::uint32_t highs, WideScore& score) noexcept
+{
     if (highs == 0)
         return;
     // A few high bytes, as the accents of a text in a Latin script give,
@@ -299,6 +297,7 @@ REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexc
         }
         return;
     }
+    __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     __m256i high = _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes);
     __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
     __m256i letterBefore = Letters(before);
@@ -322,16 +321,21 @@ REVEVAD_WIDE void JudgeWideBlock(const unsigned char* p, WideScore& score) noexc
     }
 }
 
-// The scores of the bytes of blocks from at on, each with both neighbours
-// before end; at moves past them.
-__attribute__((target("avx2"))) WideScore JudgeWide(const unsigned char* bytes, std::size_t& at, std::size_t end) noexcept
+// From word on, the words of many high bytes whose bytes all have both
+// neighbours in the piece, which ends at the bit end of the marks, judged
+// 32 bytes at once; gives the first word after them.
+__attribute__((target("avx2,popcnt"))) std::size_t JudgeWideWords(const unsigned char* bytes,
+    const std::uint64_t* marks, std::size_t word, std::size_t first, std::size_t end, WideScore& score) noexcept
 {
-    WideScore score;
-    std::size_t block = at;
-    for (; block + kWideBlock < end; block += kWideBlock)
-        JudgeWideBlock(bytes + block, score);
-    at = block;
-    return score;
+    const std::size_t inside = (end - 1) / 64; // the words before it end before the piece's last byte
+    WideScore local = score; // in registers
+    for (; word < inside && std::popcount(marks[word]) >= kFewHighBytes; ++word) {
+        const unsigned char* p = bytes + (64 * word - first);
+        JudgeWideBlock(p, static_cast<std::uint32_t>(marks[word]), local);
+        JudgeWideBlock(p + kWideBlock, static_cast<std::uint32_t>(marks[word] >> 32), local);
+    }
+    score = local;
+    return word;
 }
 
 #undef REVEVAD_WIDE
@@ -341,7 +345,7 @@ __attribute__((target("avx2"))) WideScore JudgeWide(const unsigned char* bytes, 
 
 void CodePageCensus::Judge(unsigned char before, unsigned char byte, unsigned char after) noexcept
 {
-    anyC1_ = anyC1_ || byte <= 0x9F;
+    anyC1_ |= byte <= 0x9F;
     unsigned point = kVerdicts.point[byte - 0x80][PlaceOf(before, after)];
     windowsScore_ += point & 1;
     cp850Score_ += point >> 1;
@@ -362,6 +366,20 @@ void CodePageCensus::JudgeAt(const unsigned char* bytes, std::size_t at, std::si
 
 void CodePageCensus::Add(std::string_view piece) noexcept
 {
+    // Marked here a part at a time, as the scan of a buffer marks them.
+    constexpr std::size_t kWords = 64;
+    std::uint64_t marks[kWords];
+    const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+    for (std::size_t from = 0; from < piece.size(); from += 64 * kWords) {
+        std::size_t size = std::min(piece.size() - from, 64 * kWords);
+        for (std::size_t word = 0; 64 * word < size; ++word)
+            marks[word] = HighBytesOf(bytes + from + 64 * word, std::min<std::size_t>(64, size - 64 * word));
+        Add(piece.substr(from, size), marks, 0);
+    }
+}
+
+void CodePageCensus::Add(std::string_view piece, const std::uint64_t* marks, std::size_t first) noexcept
+{
     if (piece.empty())
         return;
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
@@ -370,34 +388,39 @@ void CodePageCensus::Add(std::string_view piece) noexcept
         pending_ = false;
         Judge(pendingBefore_, last_, bytes[0]);
     }
-    std::size_t at = 0;
-    const VectorPath path = ChosenVectorPath();
 #if defined(__x86_64__)
-    // Blocks whose bytes all have both neighbours in the piece.
-    if (path == VectorPath::Avx2 && size > kWideBlock + 1) {
-        if (bytes[0] >= 0x80)
-            JudgeAt(bytes, 0, size);
-        at = 1;
-        WideScore score = JudgeWide(bytes, at, size);
-        windowsScore_ += score.windows;
-        cp850Score_ += score.cp850;
-        anyC1_ = anyC1_ || score.anyC1;
+    const bool wide = ChosenVectorPath() == VectorPath::Avx2;
+    WideScore score;
+#endif
+    // Most of a list is ASCII: a word of marks passes 64 bytes at once.
+    // Word k's bit 0 is the mark of the byte at 64 k - first.
+    const std::size_t end = first + size;
+    for (std::size_t word = first / 64; 64 * word < end; ++word) {
+        std::uint64_t high = marks[word];
+        if (high == 0)
+            continue;
+#if defined(__x86_64__)
+        if (wide && AtLeastFour(high) && 64 * word > first) {
+            std::size_t after = JudgeWideWords(bytes, marks, word, first, end, score);
+            if (after != word) {
+                word = after - 1;
+                continue;
+            }
+        }
+#endif
+        if (64 * word < first)
+            high &= ~std::uint64_t { 0 } << (first % 64);
+        if (64 * word + 64 > end)
+            high &= ~(~std::uint64_t { 0 } << (end % 64));
+        const std::size_t at = 64 * word - first; // wraps for the first word
+        for (; high != 0; high &= high - 1)
+            JudgeAt(bytes, at + static_cast<std::size_t>(std::countr_zero(high)), size);
     }
+#if defined(__x86_64__)
+    windowsScore_ += score.windows;
+    cp850Score_ += score.cp850;
+    anyC1_ = anyC1_ || score.anyC1;
 #endif
-    // Most of a list is ASCII: the high bytes of a block are found at once.
-    auto judge = [&](std::size_t high) { JudgeAt(bytes, high, size); };
-#if defined(__SSE2__)
-    if (path != VectorPath::Plain)
-        at = JudgeBlocks<HighBytesSse2>(bytes, at, size, judge);
-#endif
-    at = JudgeBlocks<HighBytesPlain>(bytes, at, size, judge);
-    // The rest eight bytes at a time, so that a short piece costs little.
-    for (; at + 8 <= size; at += 8)
-        for (std::uint64_t high = LoadWord(piece.data() + at) & EachByte(0x80); high != 0; high &= high - 1)
-            JudgeAt(bytes, at + static_cast<std::size_t>(std::countr_zero(high)) / 8, size);
-    for (; at < size; ++at)
-        if (bytes[at] >= 0x80)
-            JudgeAt(bytes, at, size);
     last_ = bytes[size - 1];
     fed_ = true;
 }

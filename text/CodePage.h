@@ -17,6 +17,10 @@ class CodePageCensus {
   public:
     // Counts the bytes that follow those added so far.
     void Add(std::string_view bytes) noexcept;
+    // The same, where a scan that passed them already marked which of them
+    // are high bytes (0x80 and above): the mark of bytes[i] is bit
+    // (first + i) % 64 of marks[(first + i) / 64]; other bits may be set.
+    void Add(std::string_view bytes, const std::uint64_t* marks, std::size_t first) noexcept;
 
     // Counts next's bytes as following this census's. next began at a line
     // start, so that no byte's neighbours lie across the join; or at the

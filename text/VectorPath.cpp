@@ -6,7 +6,9 @@ VectorPath Widest() noexcept
 {
 #if defined(__x86_64__)
     __builtin_cpu_init(); // this runs before main, maybe before libgcc's own start
-    if (__builtin_cpu_supports("avx2"))
+    // The AVX2 paths count bits with popcnt too, which every processor
+    // with AVX2 has.
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
         return VectorPath::Avx2;
 #endif
 #if defined(__SSE2__)

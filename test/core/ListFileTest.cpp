@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace std::literals;
 
 namespace {
@@ -92,5 +95,33 @@ TEST(ListFile, BufferBoundariesChangeNoLine)
             for (std::size_t i = 1; i < lines.size(); ++i)
                 ASSERT_EQ(lines[i], line) << "line " << i << " shift " << shift;
         }
+    }
+}
+
+// The buffer's scan marks the high bytes that the census judges, in the
+// same pass as the line ends: a file read line by line, across buffers and
+// with lines past 255 characters, counts as its bytes counted at once.
+TEST(ListFile, CensusCountsAsTheBytesThemselves)
+{
+    std::mt19937 random(20);
+    const std::string_view likely = "aAzZ \r\n.\x80\x82\x89\x93\x9F\xA0\xC9\xE9\xFF";
+    for (int round = 0; round < 6; ++round) {
+        std::string bytes(150 * 1024 + random() % 4096, ' ');
+        for (char& c : bytes) {
+            c = round % 2 == 0 ? likely[random() % likely.size()] : static_cast<char>(random());
+            if (c == ListFile::kCtrlZ)
+                c = 'z';
+        }
+        // Long lines too, whose bytes past the 255th are passed, not read.
+        for (std::size_t at = random() % 1000; at + 600 < bytes.size(); at += 20000)
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 600, '\x82');
+        TempDir dir;
+        HostFile host(dir.Write("census.lst", bytes));
+        ListFile file(host);
+        while (!file.Eof())
+            file.ReadLine(0);
+        CodePageCensus whole;
+        whole.Add(bytes);
+        EXPECT_TRUE(file.Census() == whole) << "round " << round;
     }
 }
