@@ -24,11 +24,9 @@ class LineHold {
 
     std::string_view operator[](std::size_t slot) const noexcept { return views_[slot]; }
     PaddedLine Padded(std::size_t slot) const noexcept { return views_[slot]; }
-    void Clear(std::size_t slot) noexcept
-    {
-        copies_[slot].Clear();
-        views_[slot] = copies_[slot];
-    }
+    // Empties the slot's view; its copy is left as it is, unread until
+    // the next Pin or copy into it.
+    void Clear(std::size_t slot) noexcept { views_[slot] = PaddedLine(); }
 
   private:
     friend class ListFile;

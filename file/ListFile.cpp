@@ -100,6 +100,7 @@ bool ListFile::ReadLine(std::size_t slot, std::uint64_t limit)
         // The line, or its line end, runs on into the next buffer.
         String255& line = hold.copies_[slot];
         line.Clear();
+        hold.views_[slot] = line; // so that a refill keeps what it holds
         for (;;) {
             line.Append(std::string_view(next_, static_cast<std::size_t>(brk - next_)));
             next_ = brk;

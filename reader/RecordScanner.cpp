@@ -66,59 +66,6 @@ bool RecordScanner::Next()
     return read;
 }
 
-inline bool RecordScanner::Step(std::size_t& slot, std::string_view line) noexcept
-{
-    if (slot == 0) {
-        if (IsCommentLine(line) || !IsRecordStart(line))
-            return false;
-        for (slot = 1; slot < kRecordLines; ++slot)
-            file_.ClearLine(slot);
-        slot = 1;
-        return false;
-    }
-    if (IsBlankLine(line)) {
-        file_.ClearLine(slot);
-        return true;
-    }
-    slot = std::min(slot + 1, kRecordLines);
-    return false;
-}
-
-// A record runs from its record start to its first blank line or the end
-// of the data; lines 2 to 5 go into slots 1 to 4, and non-blank lines
-// after the fifth are skipped up to that blank line, through slot 5. The
-// lines that are quick to take are taken in a loop of their own; each of
-// the others is read on its own, as is one past the fifth where a stretch
-// begins, which it passes.
-void RecordScanner::ReadRecords(TakeRecord take, void* context)
-{
-    static_assert(LineHold::kSlots > kRecordLines);
-    std::size_t slot = 0;
-    std::string_view line;
-    for (;;) {
-        ListFile::Taking taking = file_.StartTaking(stopFrom_);
-        while (!(slot == kRecordLines && Passes(taking.Offset())) && taking.Take(slot, line)) {
-            if (!Step(slot, line))
-                continue;
-            file_.StopTaking(taking);
-            if (!take(context, Record()))
-                return;
-            slot = 0;
-        }
-        file_.StopTaking(taking);
-        if (slot == 0 && (stopped_ || file_.Eof()))
-            return;
-        if (slot == kRecordLines)
-            PassBlanklessStretches();
-        ReadLine(slot);
-        if (Step(slot, file_.Lines()[slot])) {
-            if (!take(context, Record()))
-                return;
-            slot = 0;
-        }
-    }
-}
-
 void RecordScanner::ReadLine(std::size_t slot)
 {
     std::uint64_t start = file_.Offset();

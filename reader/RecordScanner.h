@@ -13,6 +13,7 @@
 #include "file/KnownStretch.h"
 #include "file/ListFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -58,12 +59,9 @@ class RecordScanner {
     // take(RecordView), as Record() would give them, while it gives true;
     // ends at the end of the data or of the chunk. The record taken last
     // stays Record() until the scanner reads on.
-    template <class Take> void ForEachRecord(Take&& take)
-    {
-        ReadRecords(
-            [](void* context, const RecordView& record) { return (*static_cast<Take*>(context))(record); },
-            &take);
-    }
+    // Inline, so that take runs in the loop without a call through a
+    // pointer.
+    template <class Take> void ForEachRecord(Take&& take);
 
     // Reads the next record; false at the end of the data or of the chunk.
     bool Next();
@@ -80,12 +78,26 @@ class RecordScanner {
     bool EndedByCtrlZ() const noexcept { return !stopped_ && file_.AtCtrlZ(); }
 
   private:
-    using TakeRecord = bool (*)(void* context, const RecordView& record);
-    void ReadRecords(TakeRecord take, void* context);
     // Moves on past line, just read into slot, the slot of the next line
     // (0 outside a record, where it looks for a record start); true when
     // the line ended a record.
-    [[gnu::always_inline]] inline bool Step(std::size_t& slot, std::string_view line) noexcept;
+    [[gnu::always_inline]] bool Step(std::size_t& slot, std::string_view line) noexcept
+    {
+        if (slot == 0) {
+            if (IsCommentLine(line) || !IsRecordStart(line))
+                return false;
+            for (slot = 1; slot < kRecordLines; ++slot)
+                file_.ClearLine(slot);
+            slot = 1;
+            return false;
+        }
+        if (IsBlankLine(line)) {
+            file_.ClearLine(slot);
+            return true;
+        }
+        slot = std::min(slot + 1, kRecordLines);
+        return false;
+    }
     void ReadLine(std::size_t slot);
     // Whether a stretch to pass begins at offset.
     bool Passes(std::uint64_t offset) const noexcept;
@@ -97,3 +109,38 @@ class RecordScanner {
     std::uint64_t stopFrom_ = std::numeric_limits<std::uint64_t>::max();
     bool stopped_ = false;
 };
+
+// A record runs from its record start to its first blank line or the end
+// of the data; lines 2 to 5 go into slots 1 to 4, and non-blank lines
+// after the fifth are skipped up to that blank line, through slot 5. The
+// lines that are quick to take are taken in a loop of their own; each of
+// the others is read on its own, as is one past the fifth where a stretch
+// begins, which it passes.
+template <class Take> void RecordScanner::ForEachRecord(Take&& take)
+{
+    static_assert(LineHold::kSlots > kRecordLines);
+    std::size_t slot = 0;
+    std::string_view line;
+    for (;;) {
+        ListFile::Taking taking = file_.StartTaking(stopFrom_);
+        while (!(slot == kRecordLines && Passes(taking.Offset())) && taking.Take(slot, line)) {
+            if (!Step(slot, line))
+                continue;
+            file_.StopTaking(taking);
+            if (!take(Record()))
+                return;
+            slot = 0;
+        }
+        file_.StopTaking(taking);
+        if (slot == 0 && (stopped_ || file_.Eof()))
+            return;
+        if (slot == kRecordLines)
+            PassBlanklessStretches();
+        ReadLine(slot);
+        if (Step(slot, file_.Lines()[slot])) {
+            if (!take(Record()))
+                return;
+            slot = 0;
+        }
+    }
+}
