@@ -10,3 +10,16 @@ TInfoForm::TInfoForm(QWidget* parent)
     setupUi(this);
     SetDialogFrame(this);
 }
+
+TInfoForm::~TInfoForm()
+{
+    if (InfoForm == this)
+        InfoForm = nullptr;
+}
+
+TInfoForm& MadeInfoForm(QWidget* mainForm)
+{
+    if (InfoForm == nullptr)
+        InfoForm = new TInfoForm(mainForm);
+    return *InfoForm;
+}

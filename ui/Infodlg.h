@@ -1,5 +1,6 @@
 // The summary window: the four summary lines of one entry in an
-// editable memo. Made once at start-up, hidden between uses.
+// editable memo. Made once, hidden between uses, as a child of the main
+// window, which takes it along.
 #pragma once
 
 #include "ui_Infodlg.h"
@@ -11,6 +12,10 @@ class TInfoForm : public QDialog, public Ui::TInfoForm {
 
   public:
     explicit TInfoForm(QWidget* parent = nullptr);
+    ~TInfoForm() override;
 };
 
 extern TInfoForm* InfoForm;
+
+// InfoForm, made first on mainForm when there is none yet.
+TInfoForm& MadeInfoForm(QWidget* mainForm);

@@ -2,6 +2,7 @@
 
 #include "Infodlg.h"
 #include "Qorunit1.h"
+#include "platform/AfterFirstFrame.h"
 #include "platform/Application.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DutchQtTexts.h"
@@ -32,14 +33,13 @@ Program::Program(ConverterCheck converts)
         return;
     mainForm_ = std::make_unique<TMainForm>();
     MainForm = mainForm_.get();
-    infoForm_ = std::make_unique<TInfoForm>(mainForm_.get());
-    InfoForm = infoForm_.get();
+    // The summary window is not in the first frame.
+    new AfterFirstFrame(mainForm_.get(), [this] { MadeInfoForm(mainForm_.get()); });
 }
 
 Program::~Program()
 {
-    InfoForm = nullptr;
-    infoForm_.reset();
+    // InfoForm goes with it.
     MainForm = nullptr;
     mainForm_.reset();
 }

@@ -7,15 +7,15 @@
 
 #include <memory>
 
-class TInfoForm;
 class TMainForm;
 
 class Program {
   public:
     // Sets the title, Qt's texts in Dutch, the list boxes as lists to
     // assistive technology, the icon and the desktop entry's name, and
-    // creates MainForm and InfoForm, hidden; none when Qt lacks what the
-    // program needs (its code pages, as converts tells).
+    // creates MainForm, hidden, and InfoForm once MainForm's first frame is
+    // out; none when Qt lacks what the program needs (its code pages, as
+    // converts tells).
     explicit Program(ConverterCheck converts = QtConverts);
     ~Program();
     Program(const Program&) = delete;
@@ -29,5 +29,4 @@ class Program {
   private:
     QString cannotStart_; // why, when it cannot
     std::unique_ptr<TMainForm> mainForm_;
-    std::unique_ptr<TInfoForm> infoForm_;
 };

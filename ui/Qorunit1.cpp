@@ -348,6 +348,7 @@ void TMainForm::ListBox1DblClick(QObject*)
     QString text;
     for (const auto& line : entry.Summary)
         text += ListText(line) + u'\n';
-    InfoForm->Memo1->setPlainText(text);
-    InfoForm->exec();
+    TInfoForm& summary = MadeInfoForm(this);
+    summary.Memo1->setPlainText(text);
+    summary.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "SettledActivation.h"
 #include "UserInput.h"
+#include "ui/Infodlg.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
 
@@ -47,6 +48,9 @@ void Viewer::Start()
     MainForm->show();
     if (!WaitForSettledActivation(MainForm))
         QTest::qFail("the main window never became active", __FILE__, __LINE__);
+    // The rest of the start comes once the first frame is out.
+    if (!QTest::qWaitFor([] { return InfoForm != nullptr; }))
+        QTest::qFail("the summary window was never made", __FILE__, __LINE__);
 }
 
 Viewer::~Viewer()
