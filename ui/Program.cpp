@@ -14,27 +14,41 @@
 
 #include <cstdlib>
 
-Program::Program(ConverterCheck converts)
+namespace {
+
+void SetProgramIcon()
 {
-    SetApplicationTitle(QStringLiteral("REVEvader"));
-    UseDutchQtTexts();
-    ReportListBoxesAsLists();
     // The drawing serves every size and scale; the 32 pixel picture is
     // tuned by hand, so it is taken where it fits exactly.
     QIcon icon(QStringLiteral(":/icons/revevad.svg"));
     icon.addFile(QStringLiteral(":/icons/revevad.png"));
     QApplication::setWindowIcon(icon);
+}
+
+} // namespace
+
+Program::Program(ConverterCheck converts)
+{
+    SetApplicationTitle(QStringLiteral("REVEvader"));
+    UseDutchQtTexts();
+    ReportListBoxesAsLists();
     KeepFileDialogOffDisk();
     // Lets a Wayland desktop find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(REVEVAD_APP_ID));
     // Without its code pages no text of a window could be shown.
     cannotStart_ = WhatQtLacks(converts);
-    if (!cannotStart_.isEmpty())
+    if (!cannotStart_.isEmpty()) {
+        SetProgramIcon();
         return;
+    }
     mainForm_ = std::make_unique<TMainForm>();
     MainForm = mainForm_.get();
-    // The summary window is not in the first frame.
-    new AfterFirstFrame(mainForm_.get(), [this] { MadeInfoForm(mainForm_.get()); });
+    // Neither is in the first frame; the window system takes the icon as
+    // it comes.
+    new AfterFirstFrame(mainForm_.get(), [this] {
+        SetProgramIcon();
+        MadeInfoForm(mainForm_.get());
+    });
 }
 
 Program::~Program()

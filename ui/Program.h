@@ -12,10 +12,10 @@ class TMainForm;
 class Program {
   public:
     // Sets the title, Qt's texts in Dutch, the list boxes as lists to
-    // assistive technology, the icon and the desktop entry's name, and
-    // creates MainForm, hidden, and InfoForm once MainForm's first frame is
-    // out; none when Qt lacks what the program needs (its code pages, as
-    // converts tells).
+    // assistive technology and the desktop entry's name, and creates
+    // MainForm, hidden; once MainForm's first frame is out, sets the icon
+    // and creates InfoForm. Creates none when Qt lacks what the program
+    // needs (its code pages, as converts tells).
     explicit Program(ConverterCheck converts = QtConverts);
     ~Program();
     Program(const Program&) = delete;
