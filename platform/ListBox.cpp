@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "AfterFirstFrame.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
@@ -25,9 +27,31 @@ TListBox::TListBox(QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FitRowsToFont();
+    // Measuring loads the font, which a list without rows does not show:
+    // not in the first frame, then, but before its first rows.
+    new AfterFirstFrame(this, [this] {
+        if (rowHeight_ == 0) {
+            MeasureRows();
+            updateGeometries();
+        }
+    });
 }
 
 void TListBox::FitRowsToFont()
+{
+    rowHeight_ = 0;
+    updateGeometries();
+    viewport()->update();
+}
+
+int TListBox::RowHeight() const
+{
+    if (rowHeight_ == 0 && Rows() > 0)
+        MeasureRows();
+    return std::max(rowHeight_, 1);
+}
+
+void TListBox::MeasureRows() const
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -35,8 +59,6 @@ void TListBox::FitRowsToFont()
     option.text = QStringLiteral("Xg");
     rowHeight_
         = std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
-    updateGeometries();
-    viewport()->update();
 }
 
 int TListBox::Rows() const
@@ -50,8 +72,8 @@ qint64 TListBox::ScrolledOffset() const
     // cut if need be, as a table scrolled by rows shows it.
     const QScrollBar* bar = verticalScrollBar();
     if (bar->value() == bar->maximum() && bar->maximum() > 0)
-        return std::max<qint64>(0, qint64 { Rows() } * rowHeight_ - viewport()->height());
-    return qint64 { bar->value() } * rowHeight_;
+        return std::max<qint64>(0, qint64 { Rows() } * RowHeight() - viewport()->height());
+    return qint64 { bar->value() } * RowHeight();
 }
 
 int TListBox::RowAt(int y) const
@@ -61,9 +83,9 @@ int TListBox::RowAt(int y) const
 
 int TListBox::RowAtPixel(qint64 pixel) const
 {
-    if (pixel < 0 || pixel >= qint64 { Rows() } * rowHeight_)
+    if (pixel < 0 || pixel >= qint64 { Rows() } * RowHeight())
         return -1;
-    return static_cast<int>(pixel / rowHeight_);
+    return static_cast<int>(pixel / RowHeight());
 }
 
 QModelIndex TListBox::Item(int row) const
@@ -81,8 +103,8 @@ QRect TListBox::visualRect(const QModelIndex& index) const
     if (!IsItem(index))
         return {};
     // A row far from the viewport is only as far as a rectangle can be.
-    qint64 top = std::clamp<qint64>(qint64 { index.row() } * rowHeight_ - offset_, -(1 << 30), 1 << 30);
-    return QRect(0, static_cast<int>(top), viewport()->width(), rowHeight_);
+    qint64 top = std::clamp<qint64>(qint64 { index.row() } * RowHeight() - offset_, -(1 << 30), 1 << 30);
+    return QRect(0, static_cast<int>(top), viewport()->width(), RowHeight());
 }
 
 void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
@@ -91,15 +113,15 @@ void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
         return;
     int row = index.row();
     int height = viewport()->height();
-    qint64 top = qint64 { row } * rowHeight_ - offset_;
+    qint64 top = qint64 { row } * RowHeight() - offset_;
     if (hint == EnsureVisible) {
-        if (top < 0 || rowHeight_ > height)
+        if (top < 0 || RowHeight() > height)
             hint = PositionAtTop;
-        else if (top + rowHeight_ > height)
+        else if (top + RowHeight() > height)
             hint = PositionAtBottom;
     }
     // The rows above it that still show with it, from the top or the middle.
-    auto rowsAbove = [&](int space) { return std::max(0, space / rowHeight_ - 1); };
+    auto rowsAbove = [&](int space) { return std::max(0, space / RowHeight() - 1); };
     if (hint == PositionAtTop)
         verticalScrollBar()->setValue(row);
     else if (hint == PositionAtBottom)
@@ -176,9 +198,9 @@ void TListBox::updateGeometries()
     // Whole rows: the bar's value is the top row, its page the rows that
     // show whole, and no bar where every row fits.
     int height = viewport()->height();
-    if (maximumViewportSize().height() >= qint64 { Rows() } * rowHeight_)
+    if (maximumViewportSize().height() >= qint64 { Rows() } * RowHeight())
         height = maximumViewportSize().height();
-    int shown = std::max(1, height / rowHeight_);
+    int shown = std::max(1, height / RowHeight());
     verticalScrollBar()->setRange(0, std::max(0, Rows() - shown));
     verticalScrollBar()->setPageStep(shown);
     verticalScrollBar()->setSingleStep(1);
@@ -265,7 +287,7 @@ QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     int row = std::min(current.row(), last);
     // A page goes to the row a viewport's height from the current row's
     // far edge, or to the end.
-    qint64 top = qint64 { row } * rowHeight_;
+    qint64 top = qint64 { row } * RowHeight();
     auto pageTo = [&](qint64 pixel, int beyond) {
         int found = RowAtPixel(pixel);
         return found >= 0 ? found : beyond;
@@ -280,7 +302,7 @@ QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     case MoveEnd:
         return Item(last);
     case MovePageUp:
-        return Item(pageTo(top + rowHeight_ - 1 - viewport()->height(), 0));
+        return Item(pageTo(top + RowHeight() - 1 - viewport()->height(), 0));
     case MovePageDown:
         return Item(pageTo(top + viewport()->height(), last));
     default:

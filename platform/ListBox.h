@@ -65,8 +65,13 @@ class TListBox : public QAbstractItemView {
     bool focusNextPrevChild(bool next) override;
 
   private:
-    // Every row one line of the list box's font high, as a list shows it.
+    // Every row one line of the list box's font high, as a list shows it:
+    // measured again for a new font, as rows come or once the first frame
+    // is out, whichever is first.
     void FitRowsToFont();
+    // 1 while there is neither a row nor a measure.
+    int RowHeight() const;
+    void MeasureRows() const;
     int Rows() const;
     // How far the rows are scrolled up, in pixels, by the bar's value.
     qint64 ScrolledOffset() const;
@@ -84,7 +89,7 @@ class TListBox : public QAbstractItemView {
     void TellItemIndex();
 
     int told_ = -1;
-    int rowHeight_ = 1;
+    mutable int rowHeight_ = 0; // 0 until measured
     qint64 offset_ = 0;
     bool laying_ = false;
 };

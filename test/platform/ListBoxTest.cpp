@@ -26,6 +26,7 @@ class ListBoxTest : public QObject {
     void pagesMoveAsTheRowsShow_data();
     void pagesMoveAsTheRowsShow();
     void barOnlyWhereRowsDoNotFit();
+    void rowsAsHighAsTheFont();
     void programSelectionRaisesNothing();
     void firstFocusSelectsNothing();
     void itemIndexToldOnEveryMove();
@@ -229,6 +230,29 @@ void ListBoxTest::barOnlyWhereRowsDoNotFit()
     model_.setStringList({ "Eerste" });
     QVERIFY(!list_->verticalScrollBar()->isVisible());
     QVERIFY(!list_->horizontalScrollBar()->isVisible());
+}
+
+// A list shown empty measures its rows as they come, and again for a new
+// font.
+void ListBoxTest::rowsAsHighAsTheFont()
+{
+    QStringListModel names;
+    TListBox list;
+    list.setModel(&names);
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    names.setStringList({ "Eerste", "Tweede" });
+    auto rowHeight = [&] { return list.visualRect(names.index(1, 0)).height(); };
+    QVERIFY(rowHeight() >= list.fontMetrics().height());
+    QCOMPARE(list.visualRect(names.index(1, 0)).top(), rowHeight());
+
+    const int before = rowHeight();
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    list.setFont(larger);
+    QVERIFY(rowHeight() >= list.fontMetrics().height());
+    QVERIFY(rowHeight() > before);
 }
 
 void ListBoxTest::programSelectionRaisesNothing()
