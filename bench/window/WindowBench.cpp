@@ -18,6 +18,7 @@
 #include "selection/FindEntry.h"
 #include "selection/KeywordSelection.h"
 #include "threads/LeanMemory.h"
+#include "ui/Infodlg.h"
 #include "ui/Program.h"
 #include "ui/Qorunit1.h"
 
@@ -169,7 +170,10 @@ int WindowFigures(int argc, char** argv, const std::string& keyword, const std::
     MainForm->show();
     PaintStamp stamp;
     MainForm->ListBox1->viewport()->installEventFilter(&stamp);
-    QCoreApplication::processEvents();
+    // Started as a user finds it: the first frame out and the work put off
+    // until then done.
+    while (InfoForm == nullptr)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     // As Openen does once the dialog has given the name.
     QString name = QString::fromLocal8Bit(argv[2]);
