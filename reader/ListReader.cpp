@@ -173,8 +173,8 @@ std::uint64_t ListReader::ChunkEnd(std::size_t chunk) const noexcept
 }
 
 // As many runs as the chunk's entries can fill blocks, whatever they hold:
-// made room for before the reading, the list of a chunk's runs never grows
-// while a thread reads it, unless the file grows.
+// made room for before the chunk is read, the list of a chunk's runs never
+// grows while a thread reads it, unless the file grows.
 std::size_t ListReader::RunsAtMost(std::size_t chunk) const noexcept
 {
     std::uint64_t end = std::min(ChunkEnd(chunk), std::max(size_, ChunkStart(chunk)));
@@ -190,12 +190,12 @@ void ListReader::ReadInto(EntryList& list)
     std::vector<Chunk> chunks;
     std::vector<EntryStorage::Writer> writers;
     auto prepare = [&] {
-        threadFiles_.clear();
-        for (std::size_t i = 0; i < threads_; ++i)
-            threadFiles_.emplace_back(file_, size_, plan_.chunkBytes);
+        threadFiles_ = std::vector<std::optional<ListFile>>(threads_);
+        threadFiles_.front().emplace(file_, size_, plan_.chunkBytes);
         chunks = std::vector<Chunk>(chunks_);
-        for (std::size_t i = 0; i < chunks_; ++i)
-            chunks[i].runs.reserve(RunsAtMost(i));
+        // The room for the runs of the one chunk of a reading in order is
+        // made before; that of the others by the threads, as they read.
+        chunks.front().runs.reserve(RunsAtMost(0));
         writers.assign(threads_, filler.Writer());
     };
     try {
@@ -205,14 +205,6 @@ void ListReader::ReadInto(EntryList& list)
         // write into, goes back first.
         filler.GiveBackEntries();
         prepare();
-    }
-    // Each thread's first block is taken here, before the threads run, so
-    // that a thread takes memory while it reads only once it has filled a
-    // block; where memory is short, a thread takes its first as it reads.
-    try {
-        for (EntryStorage::Writer& writer : writers)
-            writer.Room();
-    } catch (const std::bad_alloc&) {
     }
     end_ = chunks_;
     Stretches stretches(*this, chunks);
@@ -237,15 +229,18 @@ void ListReader::ReadInto(EntryList& list)
 // kept here, apart from what other threads write: next to each other in
 // memory, writers and chunks of threads that run at once would take each
 // other's cache lines for every record.
-void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, EntryStorage::Writer& threadWriter,
-    Stretches& stretches) noexcept
+void ListReader::ReadChunk(std::size_t index, Chunk& chunk, std::optional<ListFile>& threadFile,
+    EntryStorage::Writer& threadWriter, Stretches& stretches) noexcept
 {
     if (index > end_.load(std::memory_order_relaxed))
         return;
     EntryStorage::Writer writer = threadWriter;
     EntryStorage::Run run;
     try {
-        RecordScanner scanner(file, &stretches);
+        if (!threadFile)
+            threadFile.emplace(file_, size_, plan_.chunkBytes);
+        chunk.runs.reserve(RunsAtMost(index));
+        RecordScanner scanner(*threadFile, &stretches);
         chunk.begin = scanner.SeekChunk(ChunkStart(index), ChunkEnd(index));
         if (scanner.Known()) {
             chunk.stretch = *scanner.Known();
@@ -286,7 +281,7 @@ void ListReader::ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, Entr
             ;
     }
     if (chunk.begin)
-        chunk.census = file.Census();
+        chunk.census = threadFile->Census();
 }
 
 // What one thread reading in order would have kept, made from what the
@@ -361,7 +356,7 @@ bool ListReader::OutOfMemory(const Chunk& chunk) noexcept
 void ListReader::GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut)
 {
     REVEVAD_EXPECTS(cut.count <= filler.Room() && !cut.failure);
-    ListFile& file = threadFiles_.front();
+    ListFile& file = *threadFiles_.front();
     RecordScanner scanner(file, &stretches);
     scanner.StartChunk(begin, kNoEnd);
     EntryStorage::Writer writer = filler.Writer();

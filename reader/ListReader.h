@@ -20,8 +20,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <exception>
+#include <optional>
 #include <vector>
 
 class ListReader {
@@ -49,8 +49,8 @@ class ListReader {
     std::uint64_t ChunkStart(std::size_t chunk) const noexcept;
     std::uint64_t ChunkEnd(std::size_t chunk) const noexcept;
     std::size_t RunsAtMost(std::size_t chunk) const noexcept;
-    void ReadChunk(std::size_t index, Chunk& chunk, ListFile& file, EntryStorage::Writer& writer,
-        Stretches& stretches) noexcept;
+    void ReadChunk(std::size_t index, Chunk& chunk, std::optional<ListFile>& threadFile,
+        EntryStorage::Writer& writer, Stretches& stretches) noexcept;
     Cut KeepAsInOrder(EntryFiller& filler, const std::vector<Chunk>& chunks, const Stretches& stretches);
     static bool OutOfMemory(const Chunk& chunk) noexcept;
     void GoOnInOrder(EntryFiller& filler, std::uint64_t begin, const Stretches& stretches, Cut& cut);
@@ -63,9 +63,11 @@ class ListReader {
     ReadPlan plan_;
     std::size_t chunks_;
     std::size_t threads_;
-    // One for each thread, each with a buffer of its own; a deque, as a
-    // ListFile holds views of its buffer.
-    std::deque<ListFile> threadFiles_;
+    // One for each thread, each with a buffer of its own, made by the
+    // thread as it takes its first chunk, so that the threads make theirs
+    // at once; the caller's before, for reading on in order. Made in
+    // place, as a ListFile holds views of its buffer.
+    std::vector<std::optional<ListFile>> threadFiles_;
     // The first chunk known to end the data: those after it need no reading.
     std::atomic<std::size_t> end_ { 0 };
     CodePageCensus census_;
