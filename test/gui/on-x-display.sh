@@ -33,9 +33,30 @@ await() {
     exit 1
 }
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-await xvfb test -s "$work/display"
+# Xvfb tells its display's number before it may take connections, and
+# under load a client that came at once was seen to be refused: the
+# display is taken once it answers (and does not reset when that first
+# client leaves), and a server that died meanwhile is started again.
+answers() {
+    kill -0 "$xvfb" 2>/dev/null && test -s "$work/display" &&
+        DISPLAY=:$(cat "$work/display") xprop -root >/dev/null 2>&1
+}
+for attempt in 1 2 3; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    pids+=("$xvfb")
+    for _ in $(seq 300); do
+        answers && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    answers && break
+    [ "$attempt" -lt 3 ] && continue
+    echo "xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+done
 export DISPLAY=:$(cat "$work/display")
 
 if $manager; then
