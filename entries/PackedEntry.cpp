@@ -48,6 +48,8 @@ constexpr std::uint64_t LowBits(std::size_t count) noexcept
 // i), so that trimming a field is a matter of bits: byte by byte, or, on
 // the SSE2 path, 16 bytes at a time.
 struct PlainBlocks {
+    static constexpr bool kHeldInVectors = false;
+
     template <std::size_t Block> static std::uint64_t Copy(unsigned char* out, const char* from) noexcept
     {
         std::uint64_t others = 0;
@@ -61,6 +63,8 @@ struct PlainBlocks {
 
 #if defined(__SSE2__)
 struct Sse2Blocks {
+    static constexpr bool kHeldInVectors = false;
+
     template <std::size_t Block> static std::uint64_t Copy(unsigned char* out, const char* from) noexcept
     {
         static_assert(Block % 16 == 0 && Block <= 64);
@@ -78,25 +82,55 @@ struct Sse2Blocks {
 #endif
 
 #if defined(__x86_64__)
-// 32 bytes at a time. Not inlined but where a whole packing is made for
-// AVX2 (PackAvx2), so that no code of it runs elsewhere.
+// The places in a line of the columns from Column on, Width of them, each
+// in the byte of its place in a block, and a place no line reaches in the
+// bytes past them: the columns that a line of a length holds are those
+// whose places are below it.
+struct alignas(32) ColumnPlaces {
+    signed char places[64];
+};
+
+template <std::size_t Column, std::size_t Width> constexpr ColumnPlaces kColumnPlaces = [] {
+    ColumnPlaces places {};
+    for (std::size_t i = 0; i < 64; ++i)
+        places.places[i] = static_cast<signed char>(i < Width ? Column - 1 + i : 127);
+    return places;
+}();
+
+// 32 bytes at a time, and the columns a line holds told by comparing
+// their places with its length in the same registers. Not inlined but
+// where a whole packing is made for AVX2 (PackAvx2), so that no code of it
+// runs elsewhere.
 struct Avx2Blocks {
-    template <std::size_t Block>
-    [[gnu::target("avx2")]] static std::uint64_t Copy(unsigned char* out, const char* from) noexcept
+    static constexpr bool kHeldInVectors = true;
+
+    // Copies the columns' block as Copy does, giving only the bits of the
+    // columns from Column on, Width of them, that line holds.
+    template <std::size_t Column, std::size_t Width, std::size_t Block>
+    [[gnu::target("avx2")]] static std::uint64_t Held(unsigned char* out, std::string_view line) noexcept
     {
-        if constexpr (Block < 32) {
-            return Sse2Blocks::Copy<Block>(out, from);
+        static_assert(Column - 1 + Width <= 127 && Block % 16 == 0 && Block <= 64);
+        const char* from = line.data() + (Column - 1);
+        const auto* places = kColumnPlaces<Column, Width>.places;
+        auto length = static_cast<char>(std::min<std::size_t>(line.size(), 127));
+        if constexpr (Block == 16) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+            __m128i held = _mm_cmpgt_epi8(_mm_set1_epi8(length), _mm_load_si128(reinterpret_cast<const __m128i*>(places)));
+            return static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), held)));
         } else {
-            static_assert(Block % 32 == 0 && Block <= 64);
-            std::uint64_t blanks = 0;
+            std::uint64_t others = 0;
             for (std::size_t i = 0; i < Block / 32; ++i) {
                 __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32 * i));
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * i), bytes);
-                auto hits = static_cast<std::uint32_t>(
-                    _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))));
-                blanks |= std::uint64_t { hits } << (32 * i);
+                __m256i held = _mm256_cmpgt_epi8(
+                    _mm256_set1_epi8(length), _mm256_load_si256(reinterpret_cast<const __m256i*>(places + 32 * i)));
+                auto kept = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+                    _mm256_andnot_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' ')), held)));
+                others |= std::uint64_t { kept } << (32 * i);
             }
-            return ~blanks & LowBits(Block);
+            return others;
         }
     }
 };
@@ -110,8 +144,12 @@ template <class Blocks, std::size_t Column, std::size_t Width, std::size_t Block
     unsigned char* out, std::size_t& at, std::size_t text, std::string_view line) noexcept
 {
     static_assert(Column - 1 + Block <= kMaxShortString && Block >= Width);
-    std::uint64_t others = Blocks::template Copy<Block>(out + at, line.data() + (Column - 1))
-        & LowBits(Available(line.size(), Column, Width));
+    std::uint64_t others;
+    if constexpr (Blocks::kHeldInVectors)
+        others = Blocks::template Held<Column, Width, Block>(out + at, line);
+    else
+        others = Blocks::template Copy<Block>(out + at, line.data() + (Column - 1))
+            & LowBits(Available(line.size(), Column, Width));
     auto length = static_cast<std::size_t>(std::bit_width(others));
     out[text] = static_cast<unsigned char>(length);
     at += length;
@@ -205,7 +243,7 @@ std::size_t PackEntry(const TBBS& entry, unsigned char* out) noexcept
 
 #if defined(__x86_64__)
 // The packing with every call in it inlined, for AVX2.
-[[gnu::target("avx2"), gnu::flatten]] std::size_t PackAvx2(
+[[gnu::target("avx2,lzcnt"), gnu::flatten]] std::size_t PackAvx2(
     const RecordView& lines, unsigned char* out) noexcept
 {
     return Pack<Avx2Blocks>(lines, out);
