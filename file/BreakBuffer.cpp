@@ -63,8 +63,11 @@ struct Avx2Lanes {
     {
         __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
         __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1));
-        __m256i found = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCR)),
-                                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCtrlZ))),
+        // A CR or a Ctrl-Z is the byte that its low four bits look up: no
+        // other byte is (a high byte looks up zero).
+        const __m256i crOrCtrlZ = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, kCtrlZ, -1, -1, kCR,
+            -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, kCtrlZ, -1, -1, kCR, -1, -1);
+        __m256i found = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(crOrCtrlZ, bytes), bytes),
             _mm256_andnot_si256(_mm256_cmpeq_epi8(before, _mm256_set1_epi8(kCR)),
                 _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kLF))));
         return { static_cast<std::uint32_t>(_mm256_movemask_epi8(found)),

@@ -63,7 +63,7 @@ ListFile::Taking::Taking(
     const BreakBuffer& buffer, const char* next, const char* limit, PaddedLine* views) noexcept
     : begin_(buffer.Begin())
     , offset_(buffer.OffsetOf(begin_))
-    , end_(buffer.End())
+    , last_(buffer.End() - 1)
     , wordEnds_(buffer.Ends())
     , words_(buffer.Words())
     , next_(next)
@@ -72,6 +72,7 @@ ListFile::Taking::Taking(
 {
     auto at = static_cast<std::size_t>(next - begin_);
     word_ = at / 64;
+    wordBegin_ = begin_ + 64 * word_;
     ends_ = word_ < words_ ? wordEnds_[word_] & (~std::uint64_t { 0 } << (at % 64)) : 0;
 }
 

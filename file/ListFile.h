@@ -93,9 +93,10 @@ class alignas(64) ListFile {
                 if (++word_ >= words_)
                     return false;
                 ends_ = wordEnds_[word_];
+                wordBegin_ += 64;
             }
-            const char* end = begin_ + 64 * word_ + static_cast<std::size_t>(std::countr_zero(ends_));
-            if (end + 1 >= end_ || *end == kCtrlZ)
+            const char* end = wordBegin_ + std::countr_zero(ends_);
+            if (end >= last_ || *end == kCtrlZ)
                 return false;
             views_[slot] = PaddedLine(
                 next_, std::min<std::size_t>(static_cast<std::size_t>(end - next_), kMaxShortString));
@@ -116,13 +117,14 @@ class alignas(64) ListFile {
         // them, and they would be read again for every line.
         const char* begin_;
         std::uint64_t offset_; // of begin_
-        const char* end_;
+        const char* last_; // the buffer's last byte, after which no line is taken
         const std::uint64_t* wordEnds_;
         std::size_t words_;
         const char* next_;
         const char* limit_; // no line that begins here or after is taken
         PaddedLine* views_;
         std::size_t word_; // of the buffer's line ends
+        const char* wordBegin_; // the byte of word_'s first bit
         std::uint64_t ends_; // those of word_ not yet passed
     };
 
