@@ -79,11 +79,6 @@ void RecordScanner::ReadLine(std::size_t slot)
         stopped_ = true;
 }
 
-bool RecordScanner::Passes(std::uint64_t offset) const noexcept
-{
-    return stretches_ != nullptr && stretches_->From(offset) != nullptr;
-}
-
 // Past a record's fifth line only a blank line counts, so stretches known
 // to hold none are passed, their bytes counted as read: a list without
 // blank lines is one record, which one scanner would read on its own.

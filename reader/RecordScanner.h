@@ -100,7 +100,10 @@ class RecordScanner {
     }
     void ReadLine(std::size_t slot);
     // Whether a stretch to pass begins at offset.
-    bool Passes(std::uint64_t offset) const noexcept;
+    bool Passes(std::uint64_t offset) const noexcept
+    {
+        return stretches_ != nullptr && stretches_->From(offset) != nullptr;
+    }
     void PassBlanklessStretches();
 
     ListFile& file_;
