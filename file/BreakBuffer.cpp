@@ -121,7 +121,7 @@ void FindEnds(const char* p, std::size_t words, std::uint64_t* ends, std::uint64
 BreakBuffer::BreakBuffer(std::size_t capacity)
     : capacity_(capacity)
     , bytes_(std::make_unique_for_overwrite<char[]>(kFront + capacity + kSlack))
-    , ends_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
+    , ends_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64 + 1))
     , highs_(std::make_unique_for_overwrite<std::uint64_t[]>(capacity / 64))
     , end_(Begin())
 {
@@ -160,5 +160,6 @@ bool BreakBuffer::LoadNext(const HostFile& file, std::size_t size)
     // The bytes of the last word that were not read are no ends.
     if (std::size_t tail = static_cast<std::size_t>(got) % 64)
         ends_[words_ - 1] &= (std::uint64_t { 1 } << tail) - 1;
+    ends_[words_] = 0;
     return true;
 }

@@ -48,7 +48,7 @@ class BreakBuffer {
     }
 
     // The line ends of the bytes held, 64 a word, byte i at bit i % 64 of
-    // word i / 64.
+    // word i / 64; a word of none follows them.
     std::size_t Words() const noexcept { return words_; }
     const std::uint64_t* Ends() const noexcept { return ends_.get(); }
     // Its high bytes (0x80 and above), found in the same pass for the

@@ -89,12 +89,20 @@ class alignas(64) ListFile {
         {
             if (next_ >= limit_)
                 return false;
-            while (ends_ == 0) {
+            // The end most often lies in this word or the next: which one
+            // follows no pattern, so it is chosen without a branch.
+            std::uint64_t following = wordEnds_[word_ + 1];
+            bool here = ends_ != 0;
+            std::uint64_t ends = here ? ends_ : following;
+            word_ += here ? 0 : 1;
+            wordBegin_ += here ? 0 : 64;
+            while (ends == 0) {
                 if (++word_ >= words_)
                     return false;
-                ends_ = wordEnds_[word_];
+                ends = wordEnds_[word_];
                 wordBegin_ += 64;
             }
+            ends_ = ends;
             const char* end = wordBegin_ + std::countr_zero(ends_);
             if (end >= last_ || *end == kCtrlZ)
                 return false;
