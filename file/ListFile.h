@@ -85,7 +85,7 @@ class alignas(64) ListFile {
       public:
         // Takes the next line into slot of the lines held, and gives it as
         // line; false, taking nothing, where it is not quick.
-        bool Take(std::size_t slot, std::string_view& line) noexcept
+        bool Take(std::size_t slot, PaddedLine& line) noexcept
         {
             if (next_ >= limit_)
                 return false;

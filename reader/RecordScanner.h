@@ -78,10 +78,22 @@ class RecordScanner {
     bool EndedByCtrlZ() const noexcept { return !stopped_ && file_.AtCtrlZ(); }
 
   private:
+    // Whether a byte of line is no blank, by its last byte and the columns
+    // where the mail and the summary begin (a padded line can be read
+    // there), without a branch: whether a line ends in a blank follows no
+    // pattern. False tells nothing.
+    static bool HasOtherThanBlanks(PaddedLine line) noexcept
+    {
+        const std::size_t size = line.View().size();
+        const char* bytes = line.View().data();
+        bool filled = size != 0;
+        return (filled & (bytes[size - filled] != ' ')) | ((size > 7) & (bytes[7] != ' '))
+            | ((size > 28) & (bytes[28] != ' '));
+    }
     // Moves on past line, just read into slot, the slot of the next line
     // (0 outside a record, where it looks for a record start); true when
     // the line ended a record.
-    [[gnu::always_inline]] bool Step(std::size_t& slot, std::string_view line) noexcept
+    [[gnu::always_inline]] bool Step(std::size_t& slot, PaddedLine line) noexcept
     {
         if (slot == 0) {
             if (IsCommentLine(line) || !IsRecordStart(line))
@@ -91,7 +103,7 @@ class RecordScanner {
             slot = 1;
             return false;
         }
-        if (IsBlankLine(line)) {
+        if (!HasOtherThanBlanks(line) && IsBlankLine(line)) {
             file_.ClearLine(slot);
             return true;
         }
@@ -123,7 +135,7 @@ template <class Take> void RecordScanner::ForEachRecord(Take&& take)
 {
     static_assert(LineHold::kSlots > kRecordLines);
     std::size_t slot = 0;
-    std::string_view line;
+    PaddedLine line;
     for (;;) {
         ListFile::Taking taking = file_.StartTaking(stopFrom_);
         while (!(slot == kRecordLines && Passes(taking.Offset())) && taking.Take(slot, line)) {
@@ -140,7 +152,7 @@ template <class Take> void RecordScanner::ForEachRecord(Take&& take)
         if (slot == kRecordLines)
             PassBlanklessStretches();
         ReadLine(slot);
-        if (Step(slot, file_.Lines()[slot])) {
+        if (Step(slot, file_.Lines().Padded(slot))) {
             if (!take(Record()))
                 return;
             slot = 0;
