@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -44,8 +47,6 @@ class Texts {
 // match exactly. Looking at two characters leaves few places to compare.
 template <std::size_t Characters> struct Lead {
     static_assert(Characters == 1 || Characters == 2);
-    // The bytes the candidates of 16 places read.
-    static constexpr std::size_t kSpan = 16 + Characters - 1;
 
     explicit Lead(std::string_view capitals) noexcept
     {
@@ -91,9 +92,26 @@ std::uint32_t CandidatesSse2(const char* p, const Lead<Characters>& lead) noexce
 }
 #endif
 
+#if defined(__x86_64__)
+// Not inlined but into SearchAvx2, so that no AVX2 instruction runs
+// elsewhere.
+template <std::size_t Characters>
+[[gnu::target("avx2")]] std::uint32_t CandidatesAvx2(const char* p, const Lead<Characters>& lead) noexcept
+{
+    __m256i found = _mm256_set1_epi8(-1);
+    for (std::size_t i = 0; i < Characters; ++i) {
+        __m256i bytes = _mm256_or_si256(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), _mm256_set1_epi8(lead.fold[i]));
+        found = _mm256_and_si256(found, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(lead.wanted[i])));
+    }
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+}
+#endif
+
 // The search past the checks of HoldsIgnoringCase, with the candidates of
-// 16 places found by candidates.
-template <std::size_t Characters, std::uint32_t (*candidates)(const char*, const Lead<Characters>&) noexcept>
+// Places places (16 or 32) found by candidates.
+template <std::size_t Characters, std::size_t Places,
+    std::uint32_t (*candidates)(const char*, const Lead<Characters>&) noexcept>
 bool Search(const char* bytes, const unsigned char* lengths, std::size_t total, std::string_view capitals,
     std::size_t passed) noexcept
 {
@@ -124,17 +142,19 @@ bool Search(const char* bytes, const unsigned char* lengths, std::size_t total, 
         }
         return false;
     };
-    // 16 places at a time, the last span of bytes taken again for the
-    // places past the last whole 16, so that only texts shorter than a span
-    // are looked at place by place.
-    constexpr std::size_t kSpan = Lead<Characters>::kSpan;
+    // Places places at a time, the last span of bytes taken again for the
+    // places past the last whole Places, so that only texts shorter than a
+    // span are looked at place by place.
+    static_assert(Places == 16 || Places == 32);
+    constexpr std::size_t kSpan = Places + Characters - 1; // the bytes Places places read
     std::size_t at = 0;
-    for (; at + kSpan <= total; at += 16)
+    for (; at + kSpan <= total; at += Places)
         if (holdsIn(at, candidates(bytes + at, lead)) || past)
             return !past;
     if (at > last)
         return false;
     if (total >= kSpan) {
+        // Past the check above, fewer than Places places were taken.
         std::size_t from = total - kSpan;
         return holdsIn(from, candidates(bytes + from, lead) & ~0u << (at - from));
     }
@@ -144,16 +164,35 @@ bool Search(const char* bytes, const unsigned char* lengths, std::size_t total, 
     return false;
 }
 
-// The search on the path chosen, led by Characters characters.
+#if defined(__x86_64__)
+template <std::size_t Characters>
+[[gnu::target("avx2"), gnu::flatten]] bool SearchAvx2(const char* bytes, const unsigned char* lengths,
+    std::size_t total, std::string_view capitals, std::size_t passed) noexcept
+{
+    return Search<Characters, 32, CandidatesAvx2<Characters>>(bytes, lengths, total, capitals, passed);
+}
+#endif
+
+// The search on the path chosen, led by Characters characters; texts
+// shorter than 32 places take the path of 16.
 template <std::size_t Characters>
 bool SearchOnPath(const char* bytes, const unsigned char* lengths, std::size_t total,
     std::string_view capitals, std::size_t passed) noexcept
 {
-#if defined(__SSE2__)
-    if (ChosenVectorPath() != VectorPath::Plain)
-        return Search<Characters, CandidatesSse2<Characters>>(bytes, lengths, total, capitals, passed);
+    switch (ChosenVectorPath()) {
+#if defined(__x86_64__)
+    case VectorPath::Avx2:
+        if (total >= 32 + Characters - 1)
+            return SearchAvx2<Characters>(bytes, lengths, total, capitals, passed);
+        [[fallthrough]];
 #endif
-    return Search<Characters, CandidatesPlain<Characters>>(bytes, lengths, total, capitals, passed);
+#if defined(__SSE2__)
+    case VectorPath::Sse2:
+        return Search<Characters, 16, CandidatesSse2<Characters>>(bytes, lengths, total, capitals, passed);
+#endif
+    default:
+        return Search<Characters, 16, CandidatesPlain<Characters>>(bytes, lengths, total, capitals, passed);
+    }
 }
 
 } // namespace
