@@ -12,13 +12,34 @@ TValuePanel::TValuePanel(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TValuePanel::ShowValue(const QString& value)
+{
+    if (value == text())
+        return;
+    // A new text has nothing selected; plain again until the next press.
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setText(value);
+}
+
+void TValuePanel::MakeSelectable()
+{
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // After the flags, which give a selectable label the focus on a click.
     setFocusPolicy(Qt::NoFocus);
 }
 
+void TValuePanel::mousePressEvent(QMouseEvent* event)
+{
+    MakeSelectable();
+    QLabel::mousePressEvent(event);
+}
+
 void TValuePanel::contextMenuEvent(QContextMenuEvent* event)
 {
+    MakeSelectable();
     // Qt offers a selectable label no menu for plain text: this is the one
     // of a read-only text field, in Qt's own words. Copying has no shortcut
     // here, Ctrl+C being the list's.

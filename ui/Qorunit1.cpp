@@ -306,17 +306,17 @@ void TMainForm::ShowDetails()
 {
     int index = ListBox1->ItemIndex();
     if (index < 0) {
-        for (QLabel* panel : { TelefoonPanel, MailPanel, StatusPanel, EmulatiePanel, OnlinePanel })
-            panel->clear();
+        for (TValuePanel* panel : { TelefoonPanel, MailPanel, StatusPanel, EmulatiePanel, OnlinePanel })
+            panel->ShowValue({});
         ShowConnectionLines({});
         return;
     }
     const TBBS entry = Entries().Entry(index);
-    TelefoonPanel->setText(Panel(entry.Phone, ListPage()));
-    MailPanel->setText(Panel(entry.Mail, ListPage()));
-    StatusPanel->setText(Panel(StatusText(entry.StatusCode), ListPage()));
-    EmulatiePanel->setText(Panel(EmulationText(entry.EmulationCode), ListPage()));
-    OnlinePanel->setText(Panel(OnlineText(entry.OnlineFlags), ListPage()));
+    TelefoonPanel->ShowValue(Panel(entry.Phone, ListPage()));
+    MailPanel->ShowValue(Panel(entry.Mail, ListPage()));
+    StatusPanel->ShowValue(Panel(StatusText(entry.StatusCode), ListPage()));
+    EmulatiePanel->ShowValue(Panel(EmulationText(entry.EmulationCode), ListPage()));
+    OnlinePanel->ShowValue(Panel(OnlineText(entry.OnlineFlags), ListPage()));
     QStringList lines;
     for (char code : entry.SpeedCodes.View())
         if (std::string_view line = SpeedText(code); !line.empty())

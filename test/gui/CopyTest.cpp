@@ -137,6 +137,14 @@ void CopyTest::valuePanels()
     viewer.Key(Qt::Key_C, Qt::ControlModifier);
     QVERIFY(clipboard->text().startsWith("Polderlicht BBS\n070-3456789\n"));
     QCOMPARE(viewer.Details().mid(0, panels.size()), shown);
+    // The next entry's values have nothing selected, and are selected as
+    // the first one's were.
+    viewer.Key(Qt::Key_Down);
+    QLabel* phone = form.TelefoonPanel;
+    QCOMPARE(phone->text(), " 071-5123456");
+    QVERIFY(!phone->hasSelectedText());
+    User::Drag(phone, QPoint(1, phone->height() / 2), QPoint(phone->width() - 2, phone->height() / 2));
+    QCOMPARE(phone->selectedText(), phone->text());
 
     // Tab goes between the two lists only.
     QWidget* const lists[] { form.ListBox1, form.BaudrateList };
