@@ -2,6 +2,7 @@
 
 #include "platform/CodePageText.h"
 #include "platform/TypedPrefix.h"
+#include "selection/FirstHit.h"
 
 #include <QMimeData>
 
@@ -26,15 +27,30 @@ QModelIndexList EntryListModel::match(
     // The rows Qt's match tries, in its order: from start to the end, then
     // from the first row up to start when wrapping; hits -1 takes all.
     TypedPrefix typed(value.toString(), entries_.Page());
+    const int from = start.row();
+    const bool wrap = flags.testFlag(Qt::MatchWrap);
+    auto starts
+        = [&](int row) noexcept { return typed.Starts(entries_.At(static_cast<std::size_t>(row)).Name()); };
+    if (hits == 1) {
+        // What a keystroke asks: the first hit only, looked for as find
+        // looks for one, on several threads in a long list. Without
+        // wrapping the rows before start are left out.
+        const int skipped = wrap ? 0 : from;
+        auto rows = static_cast<std::size_t>(rowCount() - skipped);
+        std::size_t found = FirstIndexHolding(rows, static_cast<std::size_t>(from - skipped),
+            [&](std::size_t at) noexcept { return starts(static_cast<int>(at) + skipped); });
+        return found < rows ? QModelIndexList { index(static_cast<int>(found) + skipped) }
+                            : QModelIndexList {};
+    }
     QModelIndexList found;
-    auto search = [&](int from, int to) {
-        for (int row = from; row < to && (hits == -1 || found.size() < hits); ++row)
-            if (typed.Starts(entries_.Text(row)))
+    auto search = [&](int first, int end) {
+        for (int row = first; row < end && (hits == -1 || found.size() < hits); ++row)
+            if (starts(row))
                 found.append(index(row));
     };
-    search(start.row(), rowCount());
-    if (flags.testFlag(Qt::MatchWrap))
-        search(0, start.row());
+    search(from, rowCount());
+    if (wrap)
+        search(0, from);
     return found;
 }
 

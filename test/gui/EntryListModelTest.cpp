@@ -14,6 +14,7 @@ class EntryListModelTest : public QObject {
   private slots:
     void matchAsQt_data();
     void matchAsQt();
+    void firstHitInALongList();
 };
 
 Q_DECLARE_METATYPE(CodePage)
@@ -64,6 +65,32 @@ void EntryListModelTest::matchAsQt()
                                              .arg(flags.toInt())
                                              .arg(hits)));
                 }
+}
+
+// A list long enough to be searched on several threads: the first hit in
+// Qt's order, whichever part of the search it lies in, or none.
+void EntryListModelTest::firstHitInALongList()
+{
+    constexpr int kRows = 70'000;
+    const std::vector<int> hits { 3, 16'400, 50'000 };
+    EntryListModel model;
+    model.Change([&](EntryList& entries) {
+        for (std::size_t row = 0, next = 0; row < kRows; ++row) {
+            bool hit = next < hits.size() && hits[next] == static_cast<int>(row);
+            next += hit ? 1 : 0;
+            TBBS entry;
+            entry.Name = hit ? "Treffer" : "Anders";
+            entries.Append(entry);
+        }
+    });
+    using Flags = Qt::MatchFlags;
+    for (int start : { 0, 3, 4, 16'400, 49'999, 50'001, kRows - 1 })
+        for (Flags flags : { Flags(Qt::MatchStartsWith | Qt::MatchWrap), Flags(Qt::MatchStartsWith) })
+            for (const QString& text : { QStringLiteral("treff"), QStringLiteral("nergens") }) {
+                QModelIndex from = model.index(start);
+                QCOMPARE(model.match(from, Qt::DisplayRole, text, 1, flags),
+                    model.QAbstractListModel::match(from, Qt::DisplayRole, text, 1, flags));
+            }
 }
 
 int main(int argc, char** argv)
