@@ -24,6 +24,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QTimer>
 
@@ -99,14 +100,29 @@ double UntilPainted(PaintStamp& stamp, Clock::time_point start)
     return std::chrono::duration<double>(stamp.At() - start).count();
 }
 
-// Runs command (a menu item that asks for a text), answers text and gives
-// the seconds from the accepted dialog to the list's next paint; the list
-// is hidden during the selection and painted after it.
+// Lets the dialog come up as a user sees it before typing: active, and
+// the window behind it painted as it became inactive.
+void UntilUp(QDialog& dialog)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog.isActiveWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The paints that the change of the active window asked for.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
+// Runs command (a menu item that asks for a text), answers text once the
+// dialog is up and gives the seconds from the accepted dialog to the
+// list's next paint; the list is hidden during the selection and painted
+// after it.
 double SelectionToPaint(QAction* command, const QString& text, PaintStamp& stamp)
 {
     Clock::time_point accepted;
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            UntilUp(*dialog);
             dialog->setTextValue(text);
             accepted = Clock::now();
             stamp.Arm();
