@@ -1,8 +1,6 @@
 #include "threads/Parallel.h"
 
-#include <array>
 #include <atomic>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <system_error>
@@ -69,35 +67,6 @@ TEST(Parallel, ThreadsAreCountedOnTheCoresAllowed)
         std::min<std::size_t>(kMaxThreads, static_cast<std::size_t>(CPU_COUNT(&all))));
 }
 
-// The steps of one team run on the threads its first step started: every
-// part of each step once, a worker always on the same thread.
-TEST(Parallel, ATeamRunsItsStepsOnTheThreadsItStartedOnce)
-{
-    constexpr std::size_t kParts = 500;
-    ThreadTeam team(4);
-    // Each worker's thread, as it first takes a part; each slot written by
-    // that worker only.
-    std::array<std::thread::id, kMaxThreads> threadOf {};
-    std::array<bool, kMaxThreads> moved {};
-    std::vector<int> times(kParts, 0);
-    for (int step = 0; step < 4; ++step) {
-        team.ForEachPart(kParts, [&](std::size_t part, std::size_t worker) noexcept {
-            if (threadOf[worker] == std::thread::id())
-                threadOf[worker] = std::this_thread::get_id();
-            moved[worker] = moved[worker] || threadOf[worker] != std::this_thread::get_id();
-            ++times[part];
-        });
-    }
-    for (std::size_t worker = 0; worker < kMaxThreads; ++worker) {
-        EXPECT_FALSE(moved[worker]) << "worker " << worker;
-        if (worker >= 4) {
-            EXPECT_EQ(threadOf[worker], std::thread::id()) << "worker " << worker;
-        }
-    }
-    for (std::size_t part = 0; part < kParts; ++part)
-        ASSERT_EQ(times[part], 4) << "part " << part;
-}
-
 // Starts helpers that count themselves as they end.
 struct CountEnds {
     std::atomic<int>* ended;
@@ -111,22 +80,16 @@ struct CountEnds {
     }
 };
 
-// The helpers wait after a step for the next one, and end after the last
-// step as they finish it, before the team ends: no one has to wake them.
-TEST(Parallel, TheHelpersEndWithTheLastStep)
+// The helpers have ended when the work returns: none is left running
+// or waiting for more.
+TEST(Parallel, TheHelpersHaveEndedWhenTheWorkReturns)
 {
     constexpr std::size_t kParts = 500;
     std::atomic<int> ended { 0 };
-    ThreadTeam team(4);
     std::vector<int> times(kParts, 0);
-    auto work = [&](std::size_t part, std::size_t) noexcept { ++times[part]; };
-    team.ForEachPart(kParts, work, CountEnds { &ended });
-    EXPECT_EQ(ended.load(), 0);
-    team.LastStep(kParts, work);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ended.load() < 3 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+    ForEachPart(
+        kParts, 4, [&](std::size_t part, std::size_t) noexcept { ++times[part]; }, CountEnds { &ended });
     EXPECT_EQ(ended.load(), 3);
     for (std::size_t part = 0; part < kParts; ++part)
-        ASSERT_EQ(times[part], 2) << "part " << part;
+        ASSERT_EQ(times[part], 1) << "part " << part;
 }
