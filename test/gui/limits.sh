@@ -80,8 +80,11 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "not root: the limit on processes is left out, as it needs a user of its own"
     exit $failed
 fi
+# A user of this run's own, unlike any other run's at the same time: the
+# limit counts every process of the user.
+user=$((60000 + $$ % 5000))
 for processes in 1 4; do
-    QT_QPA_PLATFORM=xcb prlimit --nproc=$processes setpriv --reuid=64123 --regid=64123 --clear-groups \
+    QT_QPA_PLATFORM=xcb prlimit --nproc=$processes setpriv --reuid=$user --regid=$user --clear-groups \
         env HOME="$work" "$program" 2>"$work/said" &
     viewer=$!
     what="processes $processes"
