@@ -23,4 +23,7 @@ class KnownStretches {
     virtual ~KnownStretches() = default;
     // The stretch known to begin at offset, or none.
     virtual const KnownStretch* From(std::uint64_t offset) const noexcept = 0;
+    // False while no stretch is known, so that a reading need not ask at
+    // every line; one may become known at any time after.
+    virtual bool Any() const noexcept { return true; }
 };

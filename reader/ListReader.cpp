@@ -63,6 +63,8 @@ class ListReader::Stretches : public KnownStretches {
         return &found.stretch;
     }
 
+    bool Any() const noexcept override { return any_.load(std::memory_order_relaxed); }
+
     // A chunk's stretch is known.
     void Found() noexcept { any_.store(true, std::memory_order_relaxed); }
 

@@ -138,7 +138,11 @@ template <class Take> void RecordScanner::ForEachRecord(Take&& take)
     PaddedLine line;
     for (;;) {
         ListFile::Taking taking = file_.StartTaking(stopFrom_);
-        while (!(slot == kRecordLines && Passes(taking.Offset())) && taking.Take(slot, line)) {
+        // Asked once for the lines taken in a row: which of them come past
+        // a record's fifth follows no pattern, and a stretch that becomes
+        // known meanwhile is read line by line, as one found too late is.
+        const bool mayPass = stretches_ != nullptr && stretches_->Any();
+        while (!(mayPass && slot == kRecordLines && Passes(taking.Offset())) && taking.Take(slot, line)) {
             if (!Step(slot, line))
                 continue;
             file_.StopTaking(taking);
