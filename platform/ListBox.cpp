@@ -142,7 +142,11 @@ QModelIndex TListBox::indexAt(const QPoint& point) const
 void TListBox::reset()
 {
     QAbstractItemView::reset();
-    updateGeometries();
+    // Hidden, as through a selection, the rows are fitted as it shows (the
+    // view lays out the items it was told to lay out later): its scroll bar
+    // is not hidden and shown for nothing.
+    if (isVisible())
+        updateGeometries();
     TellItemIndex();
 }
 

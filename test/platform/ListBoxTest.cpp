@@ -230,6 +230,14 @@ void ListBoxTest::barOnlyWhereRowsDoNotFit()
     model_.setStringList({ "Eerste" });
     QVERIFY(!list_->verticalScrollBar()->isVisible());
     QVERIFY(!list_->horizontalScrollBar()->isVisible());
+    // Changed while hidden, as through a selection: the bar as it shows.
+    for (const QStringList& shown : { names, QStringList { "Eerste" } }) {
+        list_->hide();
+        model_.setStringList(shown);
+        list_->show();
+        QCOMPARE(list_->verticalScrollBar()->isVisible(), shown.size() > 1);
+        QCOMPARE(list_->verticalScrollBar()->maximum() > 0, shown.size() > 1);
+    }
 }
 
 // A list shown empty measures its rows as they come, and again for a new
