@@ -101,6 +101,7 @@ void EntryList::Clear() noexcept
 void EntryList::DropEntryMemory() noexcept
 {
     REVEVAD_EXPECTS(count_ == 0);
+    index_.KeepFirst(0);
     storage_.Clear();
     appender_ = EntryStorage::Writer(storage_);
 }

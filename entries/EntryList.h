@@ -90,8 +90,8 @@ class EntryList {
     // the room taken kept, when a block cannot be had.
     void Reserve(std::size_t count);
     std::size_t Room() const noexcept { return index_.Count() * kIndexBlockSize; }
-    // Gives back the memory of every entry packed, while the list holds
-    // none.
+    // Gives back the memory of every entry packed and of the index, while
+    // the list holds none.
     void DropEntryMemory() noexcept;
     const unsigned char*& Slot(std::size_t i) noexcept
     {

@@ -325,7 +325,11 @@ ListReader::Cut ListReader::KeepAsInOrder(EntryFiller& filler, const std::vector
         again = true;
     }
     if (again) {
+        // All that the threads kept goes back, their buffers too, so that
+        // the reading in order has the room they held.
         filler.GiveBackEntries();
+        for (std::size_t worker = 1; worker < threadFiles_.size(); ++worker)
+            threadFiles_[worker].reset();
         cut = Cut();
     }
     census_ = CodePageCensus();
