@@ -18,17 +18,10 @@ if [ -z "$expected" ] || [ -z "$command" ]; then
     exit 1
 fi
 
-log=$(mktemp)
-trace=$(mktemp -d)
-viewer=
-cleanup() {
-    if [ -n "$viewer" ]; then
-        kill "$viewer" 2>/dev/null || true
-        wait "$viewer" 2>/dev/null || true
-    fi
-    rm -rf "$log" "$trace"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../gui/background-process.sh"
+log=$work/log
+trace=$work/trace
+mkdir "$trace"
 
 run=()
 if [ -n "$table" ]; then
@@ -38,7 +31,7 @@ if [ -n "$table" ]; then
     run=(strace -ff -qq --seccomp-bpf -y -e trace=openat,read,pread64,newfstatat,statx -o "$trace/thread")
 fi
 QT_QPA_PLATFORM=xcb "${run[@]}" "$prefix/bin/$command" 2>"$log" &
-viewer=$!
+background=$!
 # xwininfo lists each window as: id "title": ("instance" "class") geometry
 window=
 for _ in $(seq 300); do
@@ -63,8 +56,8 @@ fi
 # id its window names ends strace too, which then has written everything.
 pid=$(xprop -id "$(awk '{ print $1 }' <<<"$window")" _NET_WM_PID | sed -n 's/.* = //p')
 kill "$pid"
-wait "$viewer" || true
-viewer=
+wait "$background" || true
+background=
 beside=$(dirname "$(readlink -f "$prefix/bin/$command")")/Basis.trf
 real=$(readlink -f "$table")
 calls=$(cat "$trace"/thread.*)
